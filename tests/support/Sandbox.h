@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// Every test process runs in a directory of its own, which also holds its home, temporary, settings and spool
+/// directories and is removed when the process ends.
+namespace vuxtest {
+
+const std::filesystem::path& SandboxDirectory();
+
+/// The absolute path of a file in the sandbox.
+std::string SandboxPath(std::string_view iName);
+
+/// The bytes of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& iPath);
+
+/// Writes a file in the sandbox, with its folders, and returns its absolute path.
+std::string WriteFile(std::string_view iName, std::string_view iBytes);
+
+struct CommandResult {
+    int status = -1;
+    std::string output;  ///< Standard output and standard error, interleaved.
+};
+
+/// Runs a shell command, such as an independent reader of a file format.
+CommandResult RunCommand(const std::string& iCommand);
+
+/// Runs iBody in a forked process that shares the sandbox and exits normally; its failures fail the test.
+void InChildProcess(const std::function<void()>& iBody);
+
+/// For switches that are read at load: runs the current test again in a new process that has iVariables in its
+/// environment. Answers true in the first process, which should then return, and false in the new one.
+[[nodiscard]] bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables);
+
+}  // namespace vuxtest
