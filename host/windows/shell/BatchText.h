@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vuxhost {
+
+class BatchVariables;
+
+/// A character that the author of a script wrote, or the whole value of a variable. Only the first kind is ever
+/// syntax, which is what keeps a document name from becoming a command.
+struct BatchSymbol {
+    std::string text;
+    bool isValue = false;
+
+    bool Is(char iCharacter) const { return !isValue && text.front() == iCharacter; }
+    bool IsBlank() const { return Is(' ') || Is('\t'); }
+};
+
+/// Replaces each %NAME% of a line by its value, and %% by a percent sign.
+std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVariables& iVariables);
+
+/// A view of a part of an expanded line, consumed from the left.
+class BatchText {
+public:
+    BatchText() = default;
+    explicit BatchText(std::span<const BatchSymbol> iSymbols) : _symbols(iSymbols) {}
+
+    bool IsEmpty() const { return _symbols.empty(); }
+    std::span<const BatchSymbol> Symbols() const { return _symbols; }
+
+    /// The text with its quotes.
+    std::string Verbatim() const;
+    /// The text without the quotes that the author wrote.
+    std::string Unquoted() const;
+    /// Whether the author wrote exactly this word, in either case.
+    bool IsKeyword(std::string_view iKeyword) const;
+
+    void SkipBlanks();
+    /// Consumes the first symbol when the author wrote it as iCharacter.
+    bool Take(char iCharacter);
+    /// Skips blanks, then consumes up to the next blank or character of iStops outside quotes.
+    BatchText TakeWord(std::string_view iStops = {});
+    /// Consumes the next word when it is the keyword.
+    bool TakeKeyword(std::string_view iKeyword);
+    /// Consumes up to the next character of iStops outside quotes, or everything.
+    BatchText TakeUntil(std::string_view iStops);
+    /// What stands between a leading quote and the last one; the text itself when it starts otherwise.
+    BatchText InsideQuotes() const;
+    /// Consumes through the first iCharacter, quoted or not, and answers what came before it.
+    std::optional<BatchText> TakeThrough(char iCharacter);
+
+private:
+    BatchText TakeFirst(std::size_t iCount);
+
+    std::span<const BatchSymbol> _symbols;
+};
+
+std::string LowerCased(std::string_view iText);
+
+/// The lines of a text, without their LF or CR LF ends.
+std::vector<std::string> SplitLines(std::string_view iText);
+
+}  // namespace vuxhost

@@ -1,0 +1,73 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/windows/shell/VUXProcess.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+/// What a script writes to standard output. BOX names the sandbox.
+std::string OutputOf(const std::string& iScript) {
+    setenv("BOX", SandboxDirectory().c_str(), 1);
+    const std::string file = WriteFile("script.bat", iScript);
+    testing::internal::CaptureStdout();
+    const int status = VUXStartProcess(file.c_str());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    return output;
+}
+
+TEST(BatchInterpreter, RunsTheLanguageOfPrinterScripts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"@echo off\r\nrem echo no > x\r\n\r\n  ECHO  two \"words\"", " two \"words\"\n"},
+        {"set A=1 2\necho [%a%] [%UNSET%] 100%%", "[1 2] [] 100%\n"},
+        {"set \"A=x|y\"\necho %A%\nset A=\necho [%A%]", "x|y\n[]\n"},
+        {"set ZZ_B=2\nset ZZ_A=1\nset zz_", "ZZ_A=1\nZZ_B=2\n"},
+        {"set N=1\nif %N%==1  goto One\necho many\ngoto End\n:one\necho one\n:End", "one\n"},
+        {"if not \"%UNSET%\" == \"\" echo set\nif %UNSET%==1 echo one\nif not a==A echo differ", "differ\n"},
+        {"if exist \"%BOX%\\script.bat\" echo yes\nif not exist %BOX%\\none echo no", "yes\nno\n"},
+        {":Again\nset N=%N%x\nif not %N%==xxx goto :again\necho %N%\ngoto :eof\necho late", "xxx\n"},
+        {"goto Nowhere\necho late", ""},
+        {"if a echo b\necho late", ""},
+        {"echo old> %BOX%\\f\necho b> %BOX%\\f\n>> %BOX%\\f echo C\necho a>>\"%BOX%\\f\"\necho lost > nul\n"
+         "cat %BOX%/f | %windir%\\System32\\sort /rec 65535",
+         "a\nb\nC\n"},
+        {"set V=seen\nprintenv V | tr a-z A-Z\nno-such-program\nprintf [%%s] \"a b\" %UNSET% \"\" *",
+         "SEEN\n[a b][][*]"},
+    };
+    for (const auto& [script, output] : cases) EXPECT_EQ(OutputOf(script), output) << script;
+    EXPECT_EQ(std::getenv("ZZ_A"), nullptr);
+    EXPECT_EQ(VUXStartProcess(SandboxPath("absent.bat").c_str()), -1);
+}
+
+TEST(BatchInterpreter, ComparesFilesLineByLine) {
+    const std::string a = WriteFile("a", "1\n2\n3\n4\n");
+    const std::string b = WriteFile("b", "1\nnew\n2\n3\nfour\n");
+    EXPECT_EQ(OutputOf("fc /L " + a + " " + b), "Comparing files " + a + " and " + b + "\n" +  //
+                                                    "***** " + a + "\n***** " + b + "\nnew\n*****\n\n" + "***** " + a +
+                                                    "\n4\n***** " + b + "\nfour\n*****\n\n");
+    EXPECT_EQ(OutputOf("fc /L " + a + " " + a), "");
+}
+
+TEST(BatchInterpreter, NeverParsesTheValueOfAVariable) {
+    const std::string trap = SandboxPath("trap");
+    for (const std::string& value :
+         {"a & touch " + trap, "a | touch " + trap, "a > " + trap, "\" > " + trap + " \"", "a\ntouch " + trap,
+          "a==a touch " + trap, std::string("%BOX%"), std::string("off")}) {
+        setenv("DOC", value.c_str(), 1);
+        EXPECT_EQ(OutputOf("echo %DOC%\nset COPY=%DOC%\nif \"%COPY%\"==\"%DOC%\" printf %%s %COPY%\n"
+                           "if %DOC%==b echo wrong\nif exist %UNSET% echo %DOC%"),
+                  value + "\n" + value);
+        EXPECT_FALSE(std::filesystem::exists(trap)) << value;
+    }
+    setenv("DOC", "EVIL=1\r\nWORSE=2", 1);
+    EXPECT_EQ(OutputOf("set %DOC%\nset %DOC%=3\nset EVIL"), "");
+    EXPECT_EQ(OutputOf("set | grep WORSE"), "DOC=EVIL=1  WORSE=2\n");
+}
+
+}  // namespace
+}  // namespace vuxtest
