@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/common/VUXPrtExport.h"
+
+/// A loose piece of line that a pen-plotter driver collects, so that pieces which touch can be drawn in one stroke.
+class VUXPRT_API VUXPrintPolyline {
+public:
+    /// Copies iCount x, y pairs.
+    VUXPrintPolyline(const float* iPoints, int iCount);
+
+    // Each joins another piece to this one and drops the other's point at the joint. Null changes nothing.
+    void AddPolylineAfter(VUXPrintPolyline* iOther);         ///< This end meets the other's start.
+    void AddPolylineBefore(VUXPrintPolyline* iOther);        ///< This start meets the other's end.
+    void AddPolylineInvertAfter(VUXPrintPolyline* iOther);   ///< This end meets the other's end.
+    void AddPolylineInvertBefore(VUXPrintPolyline* iOther);  ///< This start meets the other's start.
+
+    /// The first and the last point; zeros for an empty piece.
+    void GetLimits(float* oStartX, float* oStartY, float* oEndX, float* oEndY) const;
+
+    /// The number of points.
+    int GetSize() const { return static_cast<int>(_coordinates.size() / 2); }
+    const float* GetPoints() const { return _coordinates.data(); }
+
+private:
+    std::vector<float> _coordinates;
+};

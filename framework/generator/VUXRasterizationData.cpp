@@ -1,0 +1,3 @@
+#include "framework/generator/VUXRasterizationData.h"
+
+VUXRasterizationData::~VUXRasterizationData() = default;
