@@ -1,0 +1,115 @@
+#include "host/kernel/VUXFiles.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "host/kernel/VUXEnvironment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int OpenForWriting(const fs::path& iPath, VUXWriteMode iMode) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    if (iMode == VUXWriteMode::Exclusive) return open(iPath.c_str(), kFlags | O_EXCL, 0600);
+    return open(iPath.c_str(), kFlags | (iMode == VUXWriteMode::Append ? O_APPEND : O_TRUNC), 0666);
+}
+
+bool WriteAll(int iFile, std::string_view iBytes) {
+    while (!iBytes.empty()) {
+        const ssize_t written = write(iFile, iBytes.data(), iBytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) iBytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path VUXNativePath(const VUXUnicodeString& iPath) {
+    std::string path = iPath.Bytes();
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
+VUXUnicodeString VUXMakePath(const VUXUnicodeString& iDirectory, const VUXUnicodeString& iName) {
+    const std::string& directory = iDirectory.Bytes();
+    const bool needsSeparator = !directory.empty() && !directory.ends_with('/') && !directory.ends_with('\\');
+    return iDirectory + (needsSeparator ? "/" : "") + iName;
+}
+
+std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories) {
+    const std::string& list = iDirectories.Bytes();
+    for (std::size_t first = 0, last = 0; first < list.size(); first = last + 1) {
+        last = std::min(list.find_first_of(";:", first), list.size());
+        const VUXUnicodeString path = VUXMakePath(list.substr(first, last - first), iName);
+        if (last > first && VUXFileExists(path)) return VUXNativePath(path).string();
+    }
+    return std::nullopt;
+}
+
+VUXUnicodeString VUXMMCFile::GetTmpDirectory() {
+    const char* variable = VUXGetEnv("TMPDIR");
+    std::string directory = variable && *variable ? variable : "/tmp";
+    while (directory.size() > 1 && directory.ends_with('/')) directory.pop_back();
+    return directory;
+}
+
+bool VUXFileExists(const VUXUnicodeString& iPath) { return access(VUXNativePath(iPath).c_str(), F_OK) == 0; }
+
+bool VUXIsDirectory(const VUXUnicodeString& iPath) {
+    std::error_code ignored;
+    return fs::is_directory(VUXNativePath(iPath), ignored);
+}
+
+bool VUXIsWritable(const VUXUnicodeString& iPath) { return access(VUXNativePath(iPath).c_str(), W_OK) == 0; }
+
+VUXListValVUXUnicodeString VUXListFiles(const VUXUnicodeString& iDirectory) {
+    VUXListValVUXUnicodeString names;
+    std::error_code error;
+    for (fs::directory_iterator entry(VUXNativePath(iDirectory), error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) names.Append(entry->path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<std::string> VUXReadFile(const VUXUnicodeString& iPath) {
+    const fs::path path = VUXNativePath(iPath);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes, VUXWriteMode iMode) {
+    const int file = OpenForWriting(VUXNativePath(iPath), iMode);
+    if (file < 0) return E_FAIL;
+    const bool written = WriteAll(file, iBytes);
+    if (close(file) == 0 && written) return S_OK;
+    if (iMode == VUXWriteMode::Exclusive) VUXDeleteFile(iPath);
+    return E_FAIL;
+}
+
+HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {
+    const fs::path path = VUXNativePath(iPath);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return (fs::is_regular_file(status) || fs::is_symlink(status)) && fs::remove(path, error) ? S_OK : E_FAIL;
+}
+
+std::optional<VUXUnicodeString> VUXCreateTemporaryFile(std::string_view iPrefix, std::string_view iSuffix) {
+    const std::string name = std::string(iPrefix).append("XXXXXX").append(iSuffix);
+    std::string path = VUXNativePath(VUXMakePath(VUXMMCFile::GetTmpDirectory(), name));
+    const int file = mkostemps(path.data(), static_cast<int>(iSuffix.size()), O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    close(file);
+    return path;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/kernel/VUXLists.h"
+#include "host/kernel/VUXUnicodeString.h"
+
+// Every path given to these services may use either separator.
+
+/// The path as the standard library's streams need it.
+std::filesystem::path VUXNativePath(const VUXUnicodeString& iPath);
+
+/// Appends a file name to a directory with the platform's separator.
+VUXUnicodeString VUXMakePath(const VUXUnicodeString& iDirectory, const VUXUnicodeString& iName);
+
+/// The first existing file of that name in a list of directories separated by ";" or ":".
+std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories);
+
+class VUXMMCFile {
+public:
+    /// TMPDIR, else "/tmp"; without a final separator.
+    static VUXUnicodeString GetTmpDirectory();
+};
+
+/// True for a file and for a directory.
+bool VUXFileExists(const VUXUnicodeString& iPath);
+bool VUXIsDirectory(const VUXUnicodeString& iPath);
+/// True when the file or directory exists and the user may write to it.
+bool VUXIsWritable(const VUXUnicodeString& iPath);
+
+/// The names of the files in a directory, sorted; empty when it cannot be read.
+VUXListValVUXUnicodeString VUXListFiles(const VUXUnicodeString& iDirectory);
+
+/// The bytes of a regular file; nothing when it cannot be read to its end.
+std::optional<std::string> VUXReadFile(const VUXUnicodeString& iPath);
+
+enum class VUXWriteMode {
+    Replace,
+    Append,
+    Exclusive,  ///< Fails when the path exists, and makes the file for its owner alone.
+};
+
+/// Writes and closes a file; E_FAIL when any of that fails. An exclusive file that could not be filled is removed.
+HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes,
+                     VUXWriteMode iMode = VUXWriteMode::Replace);
+
+/// Removes a regular file or a link; never a directory or a device.
+HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);
+
+/// Creates an empty file of a new name in the temporary directory, for its owner alone, and answers its path.
+std::optional<VUXUnicodeString> VUXCreateTemporaryFile(std::string_view iPrefix, std::string_view iSuffix);

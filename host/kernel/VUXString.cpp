@@ -1,0 +1,5 @@
+#include "host/kernel/VUXString.h"
+
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& ioStream, const VUXString& iText) { return ioStream << iText._bytes; }
