@@ -1,0 +1,117 @@
+#include "host/kernel/settings/SettingFile.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "host/kernel/VUXUtf8.h"
+
+namespace vuxhost {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// JSON holds only well-formed text, so other bytes travel as the last 256 private-use code points.
+constexpr char32_t kFirstEscape = 0x10FF00;
+
+std::string Escaped(std::string_view iBytes) {
+    std::string text;
+    ForEachCharacter(iBytes, [&](Utf8Character iCharacter, std::string_view iItsBytes) {
+        if (iCharacter.IsWellFormed() && iCharacter.codePoint < kFirstEscape) {
+            text += iItsBytes;
+        } else {
+            for (const unsigned char byte : iItsBytes) AppendUtf8(text, kFirstEscape + byte);
+        }
+    });
+    return text;
+}
+
+std::string Unescaped(const std::string& iText) {
+    std::string bytes;
+    ForEachCharacter(iText, [&](Utf8Character iCharacter, std::string_view iItsBytes) {
+        if (iCharacter.codePoint < kFirstEscape) {
+            bytes += iItsBytes;
+        } else {
+            bytes += static_cast<char>(iCharacter.codePoint - kFirstEscape);
+        }
+    });
+    return bytes;
+}
+
+Json ToJson(double iNumber) {
+    return VUXFitsInt(iNumber) && iNumber == std::trunc(iNumber) ? Json(VUXToInt(iNumber)) : Json(iNumber);
+}
+
+Json ToJson(const std::string& iText) { return Escaped(iText); }
+
+template <class T>
+Json ToJson(const std::vector<T>& iValues) {
+    Json array = Json::array();
+    for (const T& value : iValues) array.push_back(ToJson(value));
+    return iValues.size() == 1 ? array.front() : array;
+}
+
+Json ToJson(const SettingObject& iObject) {
+    Json fields = Json::object();
+    for (const auto& [name, field] : iObject.fields) {
+        fields[Escaped(name)] = std::visit([](const auto& iField) { return ToJson(iField); }, field);
+    }
+    return {{"class", iObject.className}, {"fields", fields}};
+}
+
+/// A number that is not finite was written as null.
+double NumberOf(const Json& iJson) { return iJson.is_null() ? NAN : iJson.get<double>(); }
+
+std::string TextOf(const Json& iJson) { return Unescaped(iJson.get<std::string>()); }
+
+SettingObject ObjectOf(const Json& iJson) {
+    SettingObject object{TextOf(iJson.at("class")), {}};
+    for (const auto& [name, field] : iJson.at("fields").get_ref<const Json::object_t&>()) {
+        if (field.is_string()) {
+            object.fields[Unescaped(name)] = TextOf(field);
+        } else {
+            object.fields[Unescaped(name)] = NumberOf(field);
+        }
+    }
+    return object;
+}
+
+template <class Convert>
+auto ValuesOf(const Json& iJson, Convert iConvert) {
+    std::vector<decltype(iConvert(iJson))> values;
+    if (!iJson.is_array()) return decltype(values){iConvert(iJson)};
+    for (const Json& item : iJson) values.push_back(iConvert(item));
+    return values;
+}
+
+SettingValue ValueOf(const Json& iJson) {
+    if (iJson.is_object()) return ObjectOf(iJson);
+    const Json& first = iJson.is_array() && !iJson.empty() ? iJson.front() : iJson;
+    if (first.is_string()) return ValuesOf(iJson, TextOf);
+    return ValuesOf(iJson, NumberOf);
+}
+
+}  // namespace
+
+std::string FormatSettings(const SettingContents& iContents) {
+    Json file = {{"values", Json::object()}};
+    for (const auto& [key, value] : iContents.settings) {
+        file["values"][Escaped(key)] = std::visit([](const auto& iValue) { return ToJson(iValue); }, value);
+    }
+    for (const std::string& key : iContents.locked) file["locked"].push_back(Escaped(key));
+    return file.dump(2) + '\n';
+}
+
+std::optional<SettingContents> ParseSettings(std::string_view iText) try {
+    const Json file = Json::parse(iText);
+    SettingContents contents;
+    for (const auto& [key, value] : file.at("values").get_ref<const Json::object_t&>()) {
+        contents.settings.push_back({Unescaped(key), ValueOf(value)});
+    }
+    for (const Json& key : file.value("locked", Json::array())) contents.locked.insert(TextOf(key));
+    return contents;
+} catch (const Json::exception&) {
+    return std::nullopt;
+}
+
+}  // namespace vuxhost

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/kernel/settings/SettingStore.h"
+
+/// The file form of a repository, which is meant to be edited by hand too:
+///
+///     { "values": { "LENGTH": 5, "Groups": ["a", "b"], "Page": { "class": "Form", "fields": { "Width": 210 } } },
+///       "locked": ["LENGTH"] }
+namespace vuxhost {
+
+std::string FormatSettings(const SettingContents& iContents);
+
+/// Nothing when the text is not of that form.
+std::optional<SettingContents> ParseSettings(std::string_view iText);
+
+}  // namespace vuxhost

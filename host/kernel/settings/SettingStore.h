@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/kernel/VUXNumbers.h"
+#include "host/kernel/VUXTypes.h"
+#include "host/kernel/settings/VUXSettingCodec.h"
+
+namespace vuxhost {
+
+using SettingNumbers = std::vector<double>;
+using SettingTexts = std::vector<std::string>;
+
+struct SettingObject {
+    std::string className;
+    VUXSettingRecord fields;
+};
+
+using SettingValue = std::variant<SettingNumbers, SettingTexts, SettingObject>;
+
+struct Setting {
+    std::string key;
+    SettingValue value;
+};
+
+struct SettingContents {
+    std::vector<Setting> settings;  ///< In the order in which they were first written.
+    std::set<std::string, std::less<>> locked;
+};
+
+/// The one state behind all the faces of a repository.
+class SettingStore {
+public:
+    /// The store of that name, loaded on first use and kept until exit; null unless the name is a plain file name.
+    static SettingStore* Open(const char* iName);
+
+    explicit SettingStore(std::filesystem::path iFile);
+
+    const std::vector<Setting>& Settings() const { return _current.settings; }
+
+    /// The value of a key when it has that type, else null.
+    template <class Value>
+    const Value* Find(std::string_view iKey) const {
+        const Setting* setting = FindSetting(iKey);
+        return setting ? std::get_if<Value>(&setting->value) : nullptr;
+    }
+
+    /// Reads at most iCount numbers and answers how many, or E_FAIL.
+    template <class Number>
+    int ReadNumbers(std::string_view iKey, Number* oValues, int iCount) const {
+        return Read<SettingNumbers>(iKey, oValues, iCount, [](double iValue) {
+            if constexpr (std::is_integral_v<Number>) {
+                return static_cast<Number>(VUXToInt(iValue));
+            } else {
+                return static_cast<Number>(iValue);
+            }
+        });
+    }
+
+    /// Reads at most iCount texts and answers how many, or E_FAIL.
+    template <class Text>
+    int ReadTexts(std::string_view iKey, Text* oTexts, int iCount) const {
+        return Read<SettingTexts>(iKey, oTexts, iCount, [](const std::string& iText) { return Text(iText); });
+    }
+
+    /// Both answer false for a locked key.
+    bool Write(std::string_view iKey, SettingValue iValue);
+    bool Remove(std::string_view iKey);
+    void RemoveUnlocked();
+
+    bool IsLocked(std::string_view iKey) const { return _current.locked.contains(iKey); }
+    void SetLocked(const std::string& iKey, bool iLocked);
+
+    void Commit() { _committed = _current; }
+    void Rollback() { _current = _committed; }
+    HRESULT Save();
+
+private:
+    template <class Values, class Output, class Convert>
+    int Read(std::string_view iKey, Output* oValues, int iCount, Convert iConvert) const {
+        const Values* values = Find<Values>(iKey);
+        if (!values || values->empty() || !oValues || iCount < 1) return E_FAIL;
+        const int count = std::min(iCount, static_cast<int>(values->size()));
+        for (int i = 0; i < count; ++i) oValues[i] = iConvert((*values)[i]);
+        return count;
+    }
+
+    const Setting* FindSetting(std::string_view iKey) const;
+    void SetDamagedFileAside();
+
+    std::filesystem::path _file;
+    SettingContents _current;
+    SettingContents _committed;
+    bool _maySave = true;  ///< False while a damaged file is in the way.
+};
+
+}  // namespace vuxhost

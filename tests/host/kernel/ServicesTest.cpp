@@ -1,0 +1,68 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "host/kernel/VUXCatalog.h"
+#include "host/kernel/VUXEnvironment.h"
+#include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXNumbers.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using namespace vuxtest;
+
+TEST(UnicodeString, CountsCharactersAndKeepsStrayBytes) {
+    const VUXUnicodeString text = "Ø20 \xFF 𝄞.svg";
+    EXPECT_EQ(text.Length(), 11);
+    EXPECT_EQ(text.Find("."), 7);
+    EXPECT_EQ(text.Substring(4, 3), "\xFF 𝄞");
+    EXPECT_EQ(text.Lowercased(), "ø20 \xFF 𝄞.svg");
+    EXPECT_EQ(text.ToWide(), u"Ø20 ÿ 𝄞.svg");
+    EXPECT_EQ(VUXUnicodeString::FromWide(u"Ø€𝄞"), "Ø€𝄞");
+}
+
+TEST(UnicodeString, DoesNotSearchWhatItInserted) {
+    VUXUnicodeString text = "$A and $A";
+    text.ReplaceAll("$A", "$A$A");
+    EXPECT_EQ(text, "$A$A and $A$A");
+}
+
+TEST(Numbers, AreWrittenAndReadAsTheCLibraryDoes) {
+    EXPECT_EQ(VUXFormatGeneral(1234567.0), "1.23457e+06");
+    EXPECT_EQ(VUXFormatGeneral(-0.0), "-0");
+    EXPECT_EQ(VUXFormatFixed(8.267, 2), "8.27");
+
+    std::string_view text = " +2.5 -3x";
+    EXPECT_EQ(VUXReadNumber<float>(text), 2.5f);
+    EXPECT_EQ(VUXReadNumber<int>(text), -3);
+    EXPECT_EQ(VUXReadNumber<int>(text), std::nullopt);
+    EXPECT_EQ(text, "x");
+
+    EXPECT_EQ(VUXToInt(NAN), 0);
+    EXPECT_EQ(VUXToInt(-1e30), std::numeric_limits<int>::min());
+}
+
+TEST(Files, TakeEitherSeparatorAndReportFailures) {
+    WriteFile("a/b/c.txt", "old");
+    EXPECT_EQ(VUXFindPath("b\\c.txt", "none;" + SandboxPath("a")), SandboxPath("a/b/c.txt"));
+    EXPECT_EQ(VUXWriteFile("a\\b\\c.txt", "new", VUXWriteMode::Exclusive), E_FAIL);
+    EXPECT_EQ(VUXReadFile("a\\b\\c.txt"), "old");
+    EXPECT_EQ(VUXReadFile("a"), std::nullopt);
+    EXPECT_EQ(VUXWriteFile("/dev/full", "x"), E_FAIL);
+
+    using std::filesystem::perms;
+    const auto temporary = VUXCreateTemporaryFile("job", ".bat");
+    ASSERT_TRUE(temporary);
+    EXPECT_EQ(std::filesystem::status(temporary->Bytes()).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(Catalog, BuildsAMessageOrFallsBack) {
+    WriteFile("catalogs/Demo.messages", "# Size = no\nSize = %1 by %2 %\nEmpty =\n");
+    VUXPutEnv(("VUXMsgCatalogPath=" + SandboxPath("catalogs")).c_str());
+    EXPECT_EQ(VUXCatalogMessage("Demo", "Size", "fallback", {"3", "%1"}), "3 by %1 %");
+    EXPECT_EQ(VUXCatalogMessage("Demo", "Empty", "fallback"), "fallback");
+    EXPECT_EQ(VUXCatalogMessage("Absent", "Size", "fallback"), "fallback");
+}
+
+}  // namespace
