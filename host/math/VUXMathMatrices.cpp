@@ -28,8 +28,8 @@ bool VUXMath2x2Matrix::Inverse(VUXMath2x2Matrix& oInverse) const {
 bool VUXMath2x2Matrix::IsIsometry() const {
     const VUXMathVector2D first(_a[0], _a[2]);
     const VUXMathVector2D second(_a[1], _a[3]);
-    return std::abs(first.SquareNorm() - 1) <= kIsometryTolerance &&
-           std::abs(second.SquareNorm() - 1) <= kIsometryTolerance && std::abs(first.Dot(second)) <= kIsometryTolerance;
+    const VUXMathVector2D turned(-first.y, first.x);
+    return Determinant() > 0 && (second - turned).Norm() <= kIsometryTolerance * first.Norm();
 }
 
 VUXMath2x2Matrix VUXMath2x2Matrix::operator*(const VUXMath2x2Matrix& iRight) const {

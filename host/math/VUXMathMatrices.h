@@ -22,7 +22,7 @@ public:
     double Determinant() const { return _a[0] * _a[3] - _a[1] * _a[2]; }
     /// False, with oInverse left alone, for a singular matrix.
     bool Inverse(VUXMath2x2Matrix& oInverse) const;
-    /// Whether lengths are kept: a rotation or a reflection, its coefficients given to four decimals or better.
+    /// Whether shapes are kept: a rotation with any uniform scale, to four digits or better, but no reflection.
     bool IsIsometry() const;
 
     friend bool operator==(const VUXMath2x2Matrix&, const VUXMath2x2Matrix&) = default;

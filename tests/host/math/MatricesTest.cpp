@@ -19,8 +19,8 @@ TEST(MathMatrices, ProductAppliesTheRightFactorFirstAndInverseUndoesIt) {
 
 TEST(MathMatrices, IsometriesKeepLengths) {
     EXPECT_TRUE(VUXMath2x2Matrix(0.7071, -0.7071, 0.7071, 0.7071).IsIsometry());
-    EXPECT_TRUE(VUXMath2x2Matrix(1, 0, 0, -1).IsIsometry());
-    EXPECT_FALSE(VUXMath2x2Matrix(2, 0, 0, 2).IsIsometry());
+    EXPECT_FALSE(VUXMath2x2Matrix(1, 0, 0, -1).IsIsometry());
+    EXPECT_TRUE(VUXMath2x2Matrix(2, 0, 0, 2).IsIsometry());
     EXPECT_FALSE(VUXMath2x2Matrix(1, 0.6, 0, 0.8).IsIsometry());
 }
 
