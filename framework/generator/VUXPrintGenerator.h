@@ -370,6 +370,8 @@ protected:
     std::vector<VUXPrintPolyline*> _sortedPolylines;
 
 private:
+    friend void ReadDraftingViewRectangles(const VUXUnicodeString& iJson, VUXPrintGenerator* ioGenerator);
+
     using Pieces = std::vector<VUXRef<VUXPrt2DElement>>;
 
     /// Draws and empties the pending polyline.
@@ -398,6 +400,8 @@ private:
     bool _supportsClosedFigures = false;
     bool _fillAreaIsText = false;
     bool _isNewPage = true;  ///< Forces the next width through to the driver.
+
+    std::vector<std::vector<ViewRectangle>> _viewRecords;  ///< Given to DefineViews, which may keep pointers to them.
 
     std::unique_ptr<vuxprt::ScissorRegion> _scissor;
 

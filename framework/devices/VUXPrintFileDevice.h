@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/devices/VUXPrintDevice.h"
+#include "framework/devices/VUXPrintFileGenerator.h"
+#include "framework/devices/VUXPrintStream.h"
+
+/// Prints into a file, which each job writes anew. Generators of the languages "EMF", "RASTER" and "SVG" write the
+/// file themselves; for all others the device opens and closes it.
+class VUXPRT_API VUXPrintFileDevice : public VUXPrintDevice {
+public:
+    /// Without a file and a generator.
+    VUXPrintFileDevice();
+    /// Attaches the generator to the file and takes a reference on it. With a null generator every job fails.
+    VUXPrintFileDevice(const VUXUnicodeString& iPath, VUXPrintFileGenerator* iGenerator);
+    /// A copy uses the same stream without owning it.
+    VUXPrintFileDevice(const VUXPrintFileDevice& iOther);
+    VUXPrintFileDevice& operator=(const VUXPrintFileDevice& iOther);
+    ~VUXPrintFileDevice() override;
+
+    int Begin(const VUXPrintParameters& iParameters) override;
+    /// A file that could not be written in full fails the job.
+    void End() override;
+
+    /// Uses a stream that stays the caller's, who also attaches the generator to it.
+    void SetFile(VUXPrintStream* iStream);
+
+private:
+    std::unique_ptr<VUXPrintStream> _ownedStream;
+    VUXPrintStream* _stream = nullptr;
+};

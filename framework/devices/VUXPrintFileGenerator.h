@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "framework/devices/VUXPrintStream.h"
+#include "framework/generator/VUXPrintGenerator.h"
+
+/// The base of the generators that write bytes. Numbers written to its stream during a job have a decimal point,
+/// whatever the user's locale.
+class VUXPRT_API VUXPrintFileGenerator : public VUXPrintGenerator {
+public:
+    explicit VUXPrintFileGenerator(const VUXString& iLanguage);
+    ~VUXPrintFileGenerator() override;
+
+    void Begin(const VUXPrintParameters& iParameters, const VUXUnicodeString& iTitle) override;
+    void Begin(const VUXPrintParameters& iParameters) override;
+    void End() override;
+
+    /// Writes into the buffer of a stream in memory, which must outlive the jobs.
+    void Attach(std::ostream& ioStream);
+    /// Writes into a file, which the device opens and closes around each job.
+    virtual void Attach(VUXPrintStream& ioStream);
+
+    /// Whether output of the running or last job was lost: a write to the stream failed, or the driver said so.
+    bool HasFailed() const;
+
+protected:
+    /// For a driver that writes elsewhere than to `_stream` and could not. Each `Begin` starts afresh, before
+    /// `DrvBegin`, so a driver whose `Attach` failed reports it from there.
+    void ReportFailure() { _hasFailed = true; }
+
+    std::ostream _stream{nullptr};
+    bool _isAttached = false;
+
+private:
+    void PrepareJob();
+    void RestoreNumericLocale();
+
+    bool _hasFailed = false;
+    std::optional<std::string> _savedNumericLocale;
+};
