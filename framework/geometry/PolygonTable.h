@@ -12,9 +12,8 @@ public:
 
     explicit PolygonTable(int iDimension) : _dimension(iDimension) {}
 
-    /// These three give an empty table for inconsistent counts. Null points stand for zeros.
+    /// Both give an empty table for inconsistent counts. Null points stand for zeros.
     static PolygonTable FromDefinitions(int iDimension, const int* iDefinitions, const float* iPoints);
-    static PolygonTable FromCounts(int iDimension, const std::vector<int>& iCounts, std::vector<float> iPoints);
     static PolygonTable FromFloatTable(int iDimension, const float* iTable);
 
     bool IsEmpty() const { return _definitions.empty(); }

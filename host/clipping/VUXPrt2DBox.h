@@ -31,6 +31,10 @@ struct VUXPrt2DBox {
     /// False for an empty box too.
     bool IsFinite() const { return std::isfinite((xMax - xMin) + (yMax - yMin)); }
 
+    bool Contains(const VUXMathPoint2D& iPoint) const {
+        return xMin <= iPoint.x && iPoint.x <= xMax && yMin <= iPoint.y && iPoint.y <= yMax;
+    }
+
     bool Contains(const VUXPrt2DBox& iOther) const {
         return xMin <= iOther.xMin && iOther.xMax <= xMax && yMin <= iOther.yMin && iOther.yMax <= yMax;
     }
