@@ -131,6 +131,8 @@ public:
         double rotation;
 
         std::array<double, 2> PointAt(double iParameter) const;
+        /// Counter-clockwise from the start to the end, at most a full turn.
+        double Sweep() const;
     };
 
     VUX2DArcEllipseGP(const float iCenter[2], double iA, double iB, double iStart, double iEnd, double iRotation,

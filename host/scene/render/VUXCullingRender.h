@@ -27,8 +27,18 @@ public:
     void DrawRepresentation(VUXRep& ioRep);
     void AddPrimitive(VUXGraphicPrimitive& iPrimitive, const VUXGraphicAttributeSet& iAttributes,
                       VUXGraphicMaterial* iMaterial);
-    void BeginScope(const VUXDisplayList::Entry& iScope);
-    void EndScope();
+
+    /// Keeps a scope of the display list open for as long as it lives, provided the scope is needed at all.
+    class Scope {
+    public:
+        Scope(VUXRepRender& ioRender, bool iNeeded, const VUXDisplayList::Entry& iOpening);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        VUXDisplayList* _list;
+    };
 
 private:
     /// The attributes that the reps being walked impose.

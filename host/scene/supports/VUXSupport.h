@@ -101,6 +101,7 @@ public:
     const VUXCharacterFont& GetCharacterFont() const { return _characterFont; }
     /// May be null.
     VUXVizDisplayContext* GetDisplayContext() const;
+    void SetDisplayContext(VUXVizDisplayContext* iContext);
 
     /// Whether polygons that blank the background of texts are drawn.
     bool GetBlankingPolygonMode() const { return _blankingPolygons; }

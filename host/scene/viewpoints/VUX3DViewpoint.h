@@ -53,7 +53,8 @@ public:
 
     /// A model point in the frame of the camera.
     VUXMathPoint ToCamera(const VUXMathPoint& iPoint) const;
-    /// The pixel of a point in the frame of the camera, then a nearness that is linear across the support.
+    /// The pixel of a point in the frame of the camera, and as z its nearness: about in pixels, and linear
+    /// across the support.
     VUXMathPoint ProjectFromCamera(const VUXMathPoint& iPoint, float iWidth, float iHeight, float iRatioWH) const;
 
     /// The four sides of the view and, in perspective, the plane just before the eye; in the coordinates of the bag.
