@@ -17,7 +17,7 @@ TEST(MathMatrices, ProductAppliesTheRightFactorFirstAndInverseUndoesIt) {
     EXPECT_FALSE(VUXMath3x3Matrix(1, 2, 0, 2, 4, 0, 0, 0, 1).Inverse(inverse));
 }
 
-TEST(MathMatrices, IsometriesKeepLengths) {
+TEST(MathMatrices, IsometriesKeepShapes) {
     EXPECT_TRUE(VUXMath2x2Matrix(0.7071, -0.7071, 0.7071, 0.7071).IsIsometry());
     EXPECT_FALSE(VUXMath2x2Matrix(1, 0, 0, -1).IsIsometry());
     EXPECT_TRUE(VUXMath2x2Matrix(2, 0, 0, 2).IsIsometry());
