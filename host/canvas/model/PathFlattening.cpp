@@ -13,15 +13,21 @@ double Tolerance(const VUXPrtPathElt& iPath) {
     Bounds bounds;
     for (const auto& segment : iPath.GetPathSegments()) {
         switch (segment->GetType()) {
-            case VUXPrtPathSegType::CurveToCubic: bounds.Add(segment->GetControlPoint2()); [[fallthrough]];
-            case VUXPrtPathSegType::CurveToQuad: bounds.Add(segment->GetControlPoint1()); break;
+            case VUXPrtPathSegType::CurveToCubic:
+                bounds.Add(segment->GetControlPoint2());
+                [[fallthrough]];
+            case VUXPrtPathSegType::CurveToQuad:
+                bounds.Add(segment->GetControlPoint1());
+                break;
             case VUXPrtPathSegType::Arc: {
                 const VUXPrtPathArc& arc = segment->GetArc();
                 bounds.Add(PointOnEllipse(arc, arc.startAngle + arc.sweepAngle / 2));
                 break;
             }
-            case VUXPrtPathSegType::Close: continue;
-            default: break;
+            case VUXPrtPathSegType::Close:
+                continue;
+            default:
+                break;
         }
         bounds.Add(segment->GetTarget());
     }
@@ -36,12 +42,24 @@ public:
         const VUXMathPoint2D& control = iSegment.GetControlPoint1();
         const VUXMathPoint2D& target = iSegment.GetTarget();
         switch (iSegment.GetType()) {
-            case VUXPrtPathSegType::Close: Close(); break;
-            case VUXPrtPathSegType::MoveTo: StartAt(target); break;
-            case VUXPrtPathSegType::LineTo: _current.points.push_back(target); break;
-            case VUXPrtPathSegType::CurveToCubic: AddCubic(control, iSegment.GetControlPoint2(), target); break;
-            case VUXPrtPathSegType::CurveToQuad: AddQuadratic(control, target); break;
-            case VUXPrtPathSegType::Arc: AddArc(iSegment.GetArc()); break;
+            case VUXPrtPathSegType::Close:
+                Close();
+                break;
+            case VUXPrtPathSegType::MoveTo:
+                StartAt(target);
+                break;
+            case VUXPrtPathSegType::LineTo:
+                _current.points.push_back(target);
+                break;
+            case VUXPrtPathSegType::CurveToCubic:
+                AddCubic(control, iSegment.GetControlPoint2(), target);
+                break;
+            case VUXPrtPathSegType::CurveToQuad:
+                AddQuadratic(control, target);
+                break;
+            case VUXPrtPathSegType::Arc:
+                AddArc(iSegment.GetArc());
+                break;
         }
     }
 

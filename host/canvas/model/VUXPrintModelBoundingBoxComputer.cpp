@@ -110,8 +110,8 @@ private:
     }
 
     void Add(VUXPrtEllipseElt& iEllipse) {
-        AddArc({iEllipse.GetCenter(), iEllipse.GetHorzRadius(), iEllipse.GetVertRadius(), iEllipse.GetSlope(), 0,
-                VUX2PI});
+        AddArc(
+            {iEllipse.GetCenter(), iEllipse.GetHorzRadius(), iEllipse.GetVertRadius(), iEllipse.GetSlope(), 0, VUX2PI});
     }
 
     void Add(VUXPrtMarkerElt& iMarker) {

@@ -5,17 +5,11 @@
 
 VUXImplementClass(VUXPrtPathElt, VUXPrtShapeElt);
 
-VUXPrtPathSeg VUXPrtPathSeg::Close() {
-    return {VUXPrtPathSegType::Close, {}};
-}
+VUXPrtPathSeg VUXPrtPathSeg::Close() { return {VUXPrtPathSegType::Close, {}}; }
 
-VUXPrtPathSeg VUXPrtPathSeg::MoveTo(const VUXMathPoint2D& iTarget) {
-    return {VUXPrtPathSegType::MoveTo, iTarget};
-}
+VUXPrtPathSeg VUXPrtPathSeg::MoveTo(const VUXMathPoint2D& iTarget) { return {VUXPrtPathSegType::MoveTo, iTarget}; }
 
-VUXPrtPathSeg VUXPrtPathSeg::LineTo(const VUXMathPoint2D& iTarget) {
-    return {VUXPrtPathSegType::LineTo, iTarget};
-}
+VUXPrtPathSeg VUXPrtPathSeg::LineTo(const VUXMathPoint2D& iTarget) { return {VUXPrtPathSegType::LineTo, iTarget}; }
 
 VUXPrtPathSeg VUXPrtPathSeg::CurveToCubic(const VUXMathPoint2D& iControl1, const VUXMathPoint2D& iControl2,
                                           const VUXMathPoint2D& iTarget) {

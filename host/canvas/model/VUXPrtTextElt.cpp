@@ -4,17 +4,13 @@
 
 VUXImplementClass(VUXPrtTextElt, VUXPrtShapeElt);
 
-VUXPrtTextElt::VUXPrtTextElt(const VUXUnicodeString& iText) : _text(iText) {
-    SetDrawStyle(VUXPrtDrawStyle::kFill);
-}
+VUXPrtTextElt::VUXPrtTextElt(const VUXUnicodeString& iText) : _text(iText) { SetDrawStyle(VUXPrtDrawStyle::kFill); }
 
 VUXMathPoint2D VUXPrtTextElt::GetPosition(int iIndex) const {
     return iIndex == 0 && _position ? *_position : VUXMathPoint2D();
 }
 
-VUXMathVector2D VUXPrtTextElt::GetShift(int iIndex) const {
-    return iIndex == 0 ? _shift : VUXMathVector2D();
-}
+VUXMathVector2D VUXPrtTextElt::GetShift(int iIndex) const { return iIndex == 0 ? _shift : VUXMathVector2D(); }
 
 vuxhost::Bounds VUXPrtTextElt::GetCell() const {
     const VUXFont* font = _attributes.GetFont();
@@ -28,7 +24,8 @@ vuxhost::Bounds VUXPrtTextElt::GetCell() const {
     const double width = box.width * font->GetUnitsPerEm() * fontUnit * _attributes.GetExpansion();
 
     // Anchors come in rows of four: bottom, baseline, half height and top, for the left, the centre and the right.
-    const int anchor = std::clamp(_attributes.GetAnchor(), kTextAnchorLeftBottom, kTextAnchorRightTop) - kTextAnchorLeftBottom;
+    const int anchor =
+        std::clamp(_attributes.GetAnchor(), kTextAnchorLeftBottom, kTextAnchorRightTop) - kTextAnchorLeftBottom;
     const double bottoms[] = {0, font->GetDescent() * fontUnit, -height / 2, -height};
     const double left = -width * (anchor / 4) / 2;
     const double bottom = bottoms[anchor % 4];

@@ -15,25 +15,15 @@ void VUXPrtTransformAttributes::AddTranslation(const VUXMathVector2D& iVector) {
     Add(Type::Translation, {Translation(iVector.x, iVector.y)});
 }
 
-void VUXPrtTransformAttributes::AddRotation(float iAngle) {
-    Add(Type::Rotation, {Rotation(iAngle), iAngle});
-}
+void VUXPrtTransformAttributes::AddRotation(float iAngle) { Add(Type::Rotation, {Rotation(iAngle), iAngle}); }
 
-void VUXPrtTransformAttributes::AddScaleX(double iFactor) {
-    Add(Type::ScaleX, {Scaling(iFactor, 1)});
-}
+void VUXPrtTransformAttributes::AddScaleX(double iFactor) { Add(Type::ScaleX, {Scaling(iFactor, 1)}); }
 
-void VUXPrtTransformAttributes::AddScaleY(double iFactor) {
-    Add(Type::ScaleY, {Scaling(1, iFactor)});
-}
+void VUXPrtTransformAttributes::AddScaleY(double iFactor) { Add(Type::ScaleY, {Scaling(1, iFactor)}); }
 
-void VUXPrtTransformAttributes::AddSkewX(double iAngle) {
-    Add(Type::SkewX, {Affine(1, std::tan(iAngle), 0, 0, 1, 0)});
-}
+void VUXPrtTransformAttributes::AddSkewX(double iAngle) { Add(Type::SkewX, {Affine(1, std::tan(iAngle), 0, 0, 1, 0)}); }
 
-void VUXPrtTransformAttributes::AddSkewY(double iAngle) {
-    Add(Type::SkewY, {Affine(1, 0, 0, std::tan(iAngle), 1, 0)});
-}
+void VUXPrtTransformAttributes::AddSkewY(double iAngle) { Add(Type::SkewY, {Affine(1, 0, 0, std::tan(iAngle), 1, 0)}); }
 
 void VUXPrtTransformAttributes::AddMatrix(const VUXMath2x2Matrix& iMatrix) {
     const auto [a11, a12, a21, a22] = iMatrix.GetCoef();
@@ -47,7 +37,8 @@ void VUXPrtTransformAttributes::AddMatrix(const VUXMath3x3Matrix& iMatrix) {
 
 int VUXPrtTransformAttributes::AddTransformAttributes(const VUXPrtTransformAttributes& iInner) {
     // By index and by value, since the attributes may be added to themselves.
-    for (std::size_t i = 0, count = iInner._types.size(); i < count; ++i) Add(iInner._types[i], Entry(iInner._entries[i]));
+    for (std::size_t i = 0, count = iInner._types.size(); i < count; ++i)
+        Add(iInner._types[i], Entry(iInner._entries[i]));
     return 1;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/canvas/model/VUXPrtModel.h"
+#include "host/canvas/svg/SvgSyntax.h"
+
+namespace vuxhost::svg {
+
+/// A picture of the part `iTile` of a pattern's drawing, for the generators that fill with an image. It shows shapes
+/// and bitmaps; a gradient is its first colour, and texts, clip paths and masks are left out.
+VUXRef<VUXPixelImage> PaintTileImage(const VUXPrtNodeTreeElt& iDrawing, const VUXPrtColourTable& iColors,
+                                     const Box& iTile, int iWidth, int iHeight);
+
+}  // namespace vuxhost::svg
