@@ -42,6 +42,22 @@ VUXUnicodeString VUXMakePath(const VUXUnicodeString& iDirectory, const VUXUnicod
     return iDirectory + (needsSeparator ? "/" : "") + iName;
 }
 
+VUXPathParts VUXSplitPath(const VUXUnicodeString& iPath) {
+    const std::string& path = iPath.Bytes();
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator == std::string::npos) return {{}, iPath};
+    return {path.substr(0, std::max<std::size_t>(separator, 1)), path.substr(separator + 1)};
+}
+
+std::optional<VUXUnicodeString> VUXGetRealPath(const VUXUnicodeString& iPath) {
+    if (iPath.IsEmpty()) return std::nullopt;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(VUXNativePath(iPath), error);
+    const fs::path real = error ? absolute : fs::weakly_canonical(absolute, error);
+    if (error) return std::nullopt;
+    return real.string();
+}
+
 std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories) {
     const std::string& list = iDirectories.Bytes();
     for (std::size_t first = 0, last = 0; first < list.size(); first = last + 1) {

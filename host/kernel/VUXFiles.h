@@ -16,6 +16,17 @@ std::filesystem::path VUXNativePath(const VUXUnicodeString& iPath);
 /// Appends a file name to a directory with the platform's separator.
 VUXUnicodeString VUXMakePath(const VUXUnicodeString& iDirectory, const VUXUnicodeString& iName);
 
+struct VUXPathParts {
+    VUXUnicodeString directory;  ///< Without a final separator, unless it is the root; empty when the path has none.
+    VUXUnicodeString name;
+};
+
+/// Cuts a path at its last separator.
+VUXPathParts VUXSplitPath(const VUXUnicodeString& iPath);
+
+/// The absolute path without links and dots. The file need not exist yet; nothing when the path cannot be followed.
+std::optional<VUXUnicodeString> VUXGetRealPath(const VUXUnicodeString& iPath);
+
 /// The first existing file of that name in a list of directories separated by ";" or ":".
 std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories);
 
