@@ -1,0 +1,21 @@
+#include "host/images/codecs/Codecs.h"
+
+#include "host/kernel/VUXNumbers.h"
+
+namespace vuxhost {
+
+VUXRef<VUXPixelImage> CreateDecodingTarget(std::int64_t iWidth, std::int64_t iHeight, VUXPixelImageFormat iFormat) {
+    constexpr std::int64_t kMostPixels = 1 << 28;  // An A0 sheet at 400 DPI.
+    if (iWidth <= 0 || iHeight <= 0 || iWidth > kMostPixels / iHeight) return nullptr;
+    return VUXAdopt(VUXPixelImage::Create(static_cast<int>(iWidth), static_cast<int>(iHeight), iFormat));
+}
+
+void SetResolution(VUXPixelImage& ioImage, double iColumns, double iRows, double iUnit) {
+    if (iColumns <= 0 || iRows <= 0) return;
+    ioImage.SetXPixelSize(static_cast<float>(iUnit / iColumns));
+    ioImage.SetYPixelSize(static_cast<float>(iUnit / iRows));
+}
+
+int PixelsPerUnit(float iPixelSize, double iUnit) { return iPixelSize > 0 ? VUXToInt(iUnit / iPixelSize + 0.5) : 0; }
+
+}  // namespace vuxhost
