@@ -14,8 +14,8 @@ public:
     VUXPrintFileDevice();
     /// Attaches the generator to the file and takes a reference on it. With a null generator every job fails.
     VUXPrintFileDevice(const VUXUnicodeString& iPath, VUXPrintFileGenerator* iGenerator);
-    /// A copy uses the same stream without owning it.
-    VUXPrintFileDevice(const VUXPrintFileDevice& iOther);
+    /// A copy uses the same stream.
+    VUXPrintFileDevice(const VUXPrintFileDevice&) = default;
     VUXPrintFileDevice& operator=(const VUXPrintFileDevice& iOther);
     ~VUXPrintFileDevice() override;
 
@@ -27,6 +27,6 @@ public:
     void SetFile(VUXPrintStream* iStream);
 
 private:
-    std::unique_ptr<VUXPrintStream> _ownedStream;
+    std::shared_ptr<VUXPrintStream> _ownedStream;
     VUXPrintStream* _stream = nullptr;
 };

@@ -22,6 +22,8 @@ public:
     void Attach(std::ostream& ioStream);
     /// Writes into a file, which the device opens and closes around each job.
     virtual void Attach(VUXPrintStream& ioStream);
+    /// For the owner of a stream that is about to go. When it is the attached one, jobs fail until the next `Attach`.
+    void LetGoOf(const VUXPrintStream& iStream);
 
     /// Whether output of the running or last job was lost: a write to the stream failed, or the driver said so.
     bool HasFailed() const;

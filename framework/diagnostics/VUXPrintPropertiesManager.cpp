@@ -49,7 +49,9 @@ void VUXPrintPropertiesManager::ClearInfo() {
 
 int VUXPrintPropertiesManager::GetNbInfo() { return _infoType.Size(); }
 
-PrintInfoType VUXPrintPropertiesManager::GetInfoType(int iIndex) { return static_cast<PrintInfoType>(_infoType[iIndex + 1]); }
+PrintInfoType VUXPrintPropertiesManager::GetInfoType(int iIndex) {
+    return static_cast<PrintInfoType>(_infoType[iIndex + 1]);
+}
 
 VUXUnicodeString VUXPrintPropertiesManager::GetInfoMsg(int iIndex) { return _infoMsg[iIndex + 1]; }
 
@@ -59,11 +61,15 @@ void VUXPrintPropertiesManager::SetOnErrorAction(OnErrorAction iAction) { _onErr
 
 VUXPrintApplicationName VUXPrintPropertiesManager::GetPlannedApplication() { return _plannedApplication; }
 
-void VUXPrintPropertiesManager::SetPlannedApplication(VUXPrintApplicationName iApplication) { _plannedApplication = iApplication; }
+void VUXPrintPropertiesManager::SetPlannedApplication(VUXPrintApplicationName iApplication) {
+    _plannedApplication = iApplication;
+}
 
 int VUXPrintPropertiesManager::GetCurrentPrintingApplication() { return _currentPrintingApplication; }
 
-void VUXPrintPropertiesManager::SetCurrentPrintingApplication(int iApplication) { _currentPrintingApplication = iApplication; }
+void VUXPrintPropertiesManager::SetCurrentPrintingApplication(int iApplication) {
+    _currentPrintingApplication = iApplication;
+}
 
 VUXPrintSemanticalLevel VUXPrintPropertiesManager::GetSemanticalLevel() { return _semanticalLevel; }
 

@@ -8,6 +8,10 @@
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/VUXString.h"
 
+namespace vuxprt {
+struct FileSource;
+}
+
 /// A vector or raster file, or the same bytes in memory, replayed by the interpreter of its language: "CGM", "PS",
 /// "HP-GL", "HPGL2", "SVG", "KSVG", or any other keyword for a raster. "NULL" gives an image that only holds its path.
 ///
@@ -45,7 +49,7 @@ protected:
     virtual void GetInterpreter(const VUXString& iLanguage);
 
 private:
-    void Open(VUXRef<VUXPrintInputStream> iStream);
+    void Open(const vuxprt::FileSource& iSource);
 
     VUXRef<VUXPrintInputStream> _stream;
     std::unique_ptr<VUXPrintInterpreter> _interpreter;

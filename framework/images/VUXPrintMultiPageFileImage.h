@@ -8,6 +8,10 @@
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/VUXString.h"
 
+namespace vuxprt {
+struct FileSource;
+}
+
 /// A file of several pages, which print as one job. Size, title and decoding are those of the current page. The
 /// languages are those of `VUXPrintFileImage`, without "KSVG".
 class VUXPRT_API VUXPrintMultiPageFileImage : public VUXPrintImage {
@@ -43,7 +47,7 @@ protected:
     virtual void GetInterpreter(const VUXString& iLanguage);
 
 private:
-    void Open(VUXRef<VUXPrintInputStream> iStream);
+    void Open(const vuxprt::FileSource& iSource);
     int DecodePages(VUXPrintDevice& iDevice, const VUXPrintParameters& iParameters, unsigned int iFirst,
                     unsigned int iLast);
 

@@ -30,7 +30,8 @@ struct SharedLogoName {
 
 /// Null where the site has no such component.
 VUXRef<VUXITranslationService> CreateBannerTranslator() {
-    const auto component = VUXAdopt(static_cast<VUXBaseUnknown*>(VUXCreateExternalObject("VUXPrintBannerTranslatorMgr")));
+    const auto component =
+        VUXAdopt(static_cast<VUXBaseUnknown*>(VUXCreateExternalObject("VUXPrintBannerTranslatorMgr")));
     return VUXQuery<VUXITranslationService>(component.Get());
 }
 
@@ -49,7 +50,8 @@ VUXPrintParameters::OwnVisuParameters::OwnVisuParameters() : held(VUXMakeRef<VUX
 
 VUXPrintParameters::OwnVisuParameters::OwnVisuParameters(const OwnVisuParameters& iOther) { *this = iOther; }
 
-VUXPrintParameters::OwnVisuParameters& VUXPrintParameters::OwnVisuParameters::operator=(const OwnVisuParameters& iOther) {
+VUXPrintParameters::OwnVisuParameters& VUXPrintParameters::OwnVisuParameters::operator=(
+    const OwnVisuParameters& iOther) {
     if (!iOther.held) {
         held.Reset();
     } else if (held) {

@@ -2,16 +2,43 @@
 
 #include <iterator>
 
+#include "framework/images/TIEVUXIPrintableVUXPrintImage.h"
+#include "framework/interfaces/VUXIPrintDraftingInformations.h"
+#include "framework/interfaces/VUXIPrintDraftingSVGInformations.h"
+#include "framework/interfaces/VUXIPrintable.h"
+#include "framework/interfaces/VUXIPrintableDrafting.h"
+#include "framework/interfaces/VUXIPrintables.h"
+#include "framework/interfaces/VUXIPrintablesDrafting.h"
+#include "framework/interfaces/VUXIPrinterManager.h"
+#include "framework/interfaces/VUXIPrtGeneratorProperties.h"
+#include "framework/interfaces/VUXIPrtRasterGeneratorImageInfo.h"
+#include "framework/interfaces/VUXITranslationService.h"
 #include "host/kernel/VUXLinkage.h"
 
 namespace vuxprt {
 namespace {
+
+template <class Interface>
+VUXOMModule* RegisterInterface() {
+    VUXFillDictionary::Register(Interface::ClassId(), Interface::MetaObject());
+    return Module();
+}
 
 VUX_DATA_SECTION("qofom")
 constinit const VUXRegistration kRegistrationTable[] = {
     nullptr,
 
     // The interfaces.
+    RegisterInterface<VUXIPrintDraftingInformations>,
+    RegisterInterface<VUXIPrintDraftingSVGInformations>,
+    RegisterInterface<VUXIPrintable>,
+    RegisterInterface<VUXIPrintableDrafting>,
+    RegisterInterface<VUXIPrintables>,
+    RegisterInterface<VUXIPrintablesDrafting>,
+    RegisterInterface<VUXIPrinterManager>,
+    RegisterInterface<VUXIPrtGeneratorProperties>,
+    RegisterInterface<VUXIPrtRasterGeneratorImageInfo>,
+    RegisterInterface<VUXITranslationService>,
 
     // The marshalling ties of the CGM, EPS, HP-GL/2, HP-GL, PDF and raster properties.
 
@@ -20,6 +47,7 @@ constinit const VUXRegistration kRegistrationTable[] = {
     // The EMF generator.
 
     // The printable tie of print images.
+    RegisterTIEVUXIPrintableVUXPrintImage,
 
     // The marshalling ties of the SVG import and SVG properties, and the publishing settings.
 

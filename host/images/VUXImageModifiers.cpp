@@ -23,7 +23,8 @@ void SmoothLine(unsigned char* ioFirst, int iCount, std::size_t iStep, const std
     const int radius = static_cast<int>(iWeights.size() / 2);
     const int total = 6 * radius;
     ioScratch.resize(iCount + 2 * radius);
-    for (int i = -radius; i < iCount + radius; ++i) ioScratch[i + radius] = ioFirst[std::clamp(i, 0, iCount - 1) * iStep];
+    for (int i = -radius; i < iCount + radius; ++i)
+        ioScratch[i + radius] = ioFirst[std::clamp(i, 0, iCount - 1) * iStep];
     for (int i = 0; i < iCount; ++i) {
         int sum = total / 2;
         for (std::size_t k = 0; k < iWeights.size(); ++k) sum += iWeights[k] * ioScratch[i + k];

@@ -117,10 +117,14 @@ void VUXPixelImage::ReadRGBARow(int iRow, unsigned char* oPixels) const {
         }
     };
     switch (_format) {
-        case kPixelGrey: return convert(1, [&] { return Rgba{in[0], in[0], in[0], kOpaque}; });
-        case kPixelGreyAlpha: return convert(2, [&] { return Rgba{in[0], in[0], in[0], in[1]}; });
-        case kPixelRGB: return convert(3, [&] { return Rgba{in[0], in[1], in[2], kOpaque}; });
-        default: std::memcpy(oPixels, in, RowBytes());
+        case kPixelGrey:
+            return convert(1, [&] { return Rgba{in[0], in[0], in[0], kOpaque}; });
+        case kPixelGreyAlpha:
+            return convert(2, [&] { return Rgba{in[0], in[0], in[0], in[1]}; });
+        case kPixelRGB:
+            return convert(3, [&] { return Rgba{in[0], in[1], in[2], kOpaque}; });
+        default:
+            std::memcpy(oPixels, in, RowBytes());
     }
 }
 

@@ -45,7 +45,8 @@ bool ReadRows(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, unsigned char*
     if (setjmp(ioTrap.target)) return false;
     jpeg_start_decompress(&ioCodec);
     while (ioCodec.output_scanline < ioCodec.output_height) {
-        JSAMPROW row = oPixels + std::size_t{ioCodec.output_scanline} * ioCodec.output_width * ioCodec.output_components;
+        JSAMPROW row =
+            oPixels + std::size_t{ioCodec.output_scanline} * ioCodec.output_width * ioCodec.output_components;
         jpeg_read_scanlines(&ioCodec, &row, 1);
     }
     return true;
@@ -90,7 +91,9 @@ struct VectorDestination : jpeg_destination_mgr {
             Drain(ioCodec, sizeof buffer);
             return TRUE;
         };
-        term_destination = [](j_compress_ptr ioCodec) { Drain(ioCodec, sizeof buffer - ioCodec->dest->free_in_buffer); };
+        term_destination = [](j_compress_ptr ioCodec) {
+            Drain(ioCodec, sizeof buffer - ioCodec->dest->free_in_buffer);
+        };
     }
 
     static void Drain(j_compress_ptr ioCodec, std::size_t iCount) {

@@ -1,7 +1,7 @@
-#include <png.h>
-
 #include <csetjmp>
 #include <cstring>
+
+#include <png.h>
 
 #include "host/images/codecs/Codecs.h"
 
@@ -39,7 +39,8 @@ bool ReadRows(png_structp ioPng, png_infop iInfo, int iPasses, VUXPixelImage& oI
     if (setjmp(png_jmpbuf(ioPng))) return false;
     const std::size_t stride = png_get_rowbytes(ioPng, iInfo);
     for (int pass = 0; pass < iPasses; ++pass) {
-        for (int y = 0; y < oImage.GetHeight(); ++y) png_read_row(ioPng, oImage.GetPixelsToModify() + y * stride, nullptr);
+        for (int y = 0; y < oImage.GetHeight(); ++y)
+            png_read_row(ioPng, oImage.GetPixelsToModify() + y * stride, nullptr);
     }
     return true;
 }

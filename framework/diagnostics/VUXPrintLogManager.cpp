@@ -1,0 +1,111 @@
+#include "framework/diagnostics/VUXPrintLogManager.h"
+
+#include <fstream>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "host/kernel/VUXEnvironment.h"
+#include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXNumbers.h"
+#include "host/kernel/VUXTime.h"
+#include "printers/device/VUXPrinterDevice.h"
+#include "printers/manager/VUXPrinterManager.h"
+
+namespace {
+
+/// The names that scripts know, by the value of the enumerator.
+constexpr const char* kOrientationNames[] = {"PORTRAIT", "LANDSCAPE"};
+constexpr const char* kUnitNames[] = {"MM", "METER", "CM", "KM", "FOOT", "INCH", "F_I_F64", "F_I_F16", "F_I_DEC"};
+
+/// In text mode, so that lines end as the platform's do.
+std::ofstream OpenToAppend(const VUXUnicodeString& iPath) { return std::ofstream(VUXNativePath(iPath), std::ios::app); }
+
+}  // namespace
+
+VUXPrintLogManager* VUXPrintLogManager::_instance = nullptr;
+
+VUXPrintLogManager* VUXPrintLogManager::GetInstance() {
+    if (!_instance) _instance = new VUXPrintLogManager;
+    return _instance;
+}
+
+void VUXPrintLogManager::DestroyInstance() { delete std::exchange(_instance, nullptr); }
+
+void VUXPrintLogManager::BeginPrintout(const VUXUnicodeString& iDocument, const VUXPrintDevice& iDevice,
+                                       const VUXPrintParameters& iParameters) {
+    VUXPrintParameters::operator=(iParameters);
+    _document = iDocument;
+    _user = VUXGetLoginName().value_or(_user);
+    _host = VUXGetHostName().value_or(_host);
+    UpdatePrinterName(iDevice);
+}
+
+void VUXPrintLogManager::UpdatePrinterName(const VUXPrintDevice& iDevice) {
+    if (const auto* device = VUXDynamicCast<const VUXPrinterDevice>(&iDevice)) {
+        _deviceKind = DeviceKind::kPrinter;
+        _printToFileName = device->GetFileName() ? *device->GetFileName() : "";
+        _printerName = device->GetTargetPrinter() ? device->GetTargetPrinter()->GetDescription() : "";
+    } else if (VUXString(iDevice.IsA()) == VUXPrintDevice::ClassName()) {
+        _deviceKind = DeviceKind::kOther;
+        _printerName = {};
+    }
+}
+
+void VUXPrintLogManager::EndPrintout(int iResult) {
+    WriteLogFile(iResult);
+    _printerName = _document = _printToFileName = {};
+    _deviceKind = DeviceKind::kNone;
+}
+
+void VUXPrintLogManager::UpdateLogFilePath() {
+    const char* wanted = VUXGetEnv("VUXPRINTLOG");
+    const bool isUsable = wanted && OpenToAppend(wanted).is_open() && VUXIsWritable(wanted);
+    _logFilePath = isUsable ? wanted : VUXMakePath(VUXMMCFile::GetTmpDirectory(), "print.log");
+}
+
+void VUXPrintLogManager::WriteLogFile(int iResult) {
+    if (_deviceKind != DeviceKind::kPrinter) return;
+    if (_isLogPathPending) UpdateLogFilePath();
+    std::ofstream file = OpenToAppend(_logFilePath);
+    // Another process may just have had the file.
+    if (!file.is_open()) file = OpenToAppend(_logFilePath);
+    if (!file.is_open()) return;
+
+    std::string record = "< Start Print\n";
+    const auto addField = [&](const char* iName, const VUXUnicodeString& iValue) {
+        record += std::string("  ") + iName + ": " + iValue.Bytes() + '\n';
+    };
+    addField("User", _user);
+    addField("Date", VUXFormatCurrentTime("%x"));
+    addField("Time", VUXFormatCurrentTime("%H:%M:%S"));
+    addField("Host", _host);
+    addField("Printer", _printerName);
+    if (!_printToFileName.IsEmpty()) addField("PrintToFile", _printToFileName);
+    addField("Document", _document);
+    addField("Result", std::to_string(iResult));
+    file << record + "  End Print>\n\n";
+    _isLogPathPending = false;
+}
+
+void VUXPrintLogManager::SetEnvironment() {
+    const auto publish = [](const char* iName, const VUXUnicodeString& iValue) {
+        VUXPrinterManager::PutEnv((std::string(iName) + '=' + iValue.Bytes()).c_str());
+    };
+    const auto publishChoice = [&](const char* iName, std::span<const char* const> iChoices, int iIndex) {
+        if (iIndex >= 0 && iIndex < std::ssize(iChoices)) publish(iName, iChoices[iIndex]);
+    };
+    const VUXPrintForm& form = GetCurrentForm();
+    const auto [directory, name] = VUXSplitPath(_document);
+
+    publish("VUXPRT_PRINTER_NAME", _printerName);
+    publish("VUXPRT_DOC_PATH", directory);
+    publish("VUXPRT_DOC_NAME", name);
+    publish("VUXPRT_PAPER_WIDTH", VUXFormatGeneral(form.GetWidth(form.GetUnit())));
+    publish("VUXPRT_PAPER_HEIGHT", VUXFormatGeneral(form.GetHeight(form.GetUnit())));
+    publish("VUXPRT_PAPER_NAME", form.GetUnicodeName());
+    publishChoice("VUXPRT_PAPER_ORIENTATION", kOrientationNames, form.GetOrientation());
+    publishChoice("VUXPRT_PAPER_UNIT", kUnitNames, form.GetUnit());
+    publish("VUXPRT_DOC_SHEETS_COUNT", std::to_string(_sheetsCount));
+    publish("VUXPRT_DOC_SHEETS_NUM", std::to_string(_sheetNumber));
+}
