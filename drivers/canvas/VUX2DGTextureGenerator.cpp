@@ -94,7 +94,7 @@ void VUX2DGTextureGenerator::DrvEnd() {
 
 void VUX2DGTextureGenerator::AddTexture(const VUXRasterizationData& iRaster) {
     if (!_pTargetRep) return;
-    if (VUX2DRep* picture = VUX2DGUtils::AddRaster(iRaster)) _pTargetRep->AddChild(*picture);
+    if (const auto picture = VUXAdopt(VUX2DGUtils::AddRaster(iRaster))) _pTargetRep->AddChild(*picture);
     _pTargetRep = nullptr;
 }
 
