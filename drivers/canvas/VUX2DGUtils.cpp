@@ -61,7 +61,8 @@ VUXMath3x3Matrix Inverse(const VUXMath3x3Matrix& iMatrix) {
 void SetFrame(const ShaderParameters& iShader, const VUXPrintGradient& iGradient, const VUXMath3x3Matrix& iTransform) {
     const VUXMath3x3Matrix frame = Inverse(iTransform * iGradient.GetMatrix() * Inverse(iTransform));
     int coefficient = 0;
-    for (const char* name : {"a11", "a12", "a13", "a21", "a22", "a23"}) iShader.Set(name, frame.GetCoef()[coefficient++]);
+    for (const char* name : {"a11", "a12", "a13", "a21", "a22", "a23"})
+        iShader.Set(name, frame.GetCoef()[coefficient++]);
 }
 
 void SetStops(const ShaderParameters& iShader, const std::vector<VUXPrintGradientStop>& iStops) {
@@ -96,7 +97,8 @@ VUX2DRep* VUX2DGUtils::AddRaster(const VUXRasterizationData& iRaster) {
 
     const int cornerCount = 4;
     const float corners[] = {0, 0, width, 0, width, height, 0, height};
-    const auto rectangle = VUXAdopt(VUX2DPerforatedPolygonRep::CreateRep(1, &cornerCount, corners, kTexturedPolygonFill));
+    const auto rectangle =
+        VUXAdopt(VUX2DPerforatedPolygonRep::CreateRep(1, &cornerCount, corners, kTexturedPolygonFill));
     rectangle->SetGraphicMaterial(TextureSpanning(*iRaster.image, width, height).Get());
 
     VUX3x3Matrix placement;
