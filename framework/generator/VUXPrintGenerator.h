@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "framework/common/VUXPrtExport.h"
 #include "framework/generator/VUXPrintGeneratorTypes.h"
 #include "framework/generator/VUXRasterizationData.h"
+#include "framework/geometry/Point2f.h"
 #include "framework/parameters/VUXPrintParameters.h"
+#include "host/fonts/VUXTextLayout.h"
 #include "host/kernel/VUXBaseUnknown.h"
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/VUXString.h"
@@ -19,7 +22,6 @@ class VUXDlgWindow;
 class VUXFont;
 class VUXMath3x3Matrix;
 class VUXPixelImage;
-class VUXPrint2DfPolyPolygons;
 class VUXPrintGradient;
 class VUXPrintGroupProperties;
 class VUXPrintPolyline;
@@ -28,7 +30,8 @@ class VUXPrt2DfPolygonsSpaceSubdivision;
 
 namespace vuxprt {
 class ScissorRegion;
-}
+struct PolygonList;
+}  // namespace vuxprt
 
 /// The abstract output driver, which everything that prints draws through.
 ///
@@ -319,6 +322,8 @@ protected:
         float slant = 0.0f;        ///< Degrees.
         int weight = kTextWeightNormal;
         int anchor = kTextAnchorLeftBase;
+        short horizontalAlignment = kTextAlignLeft;  ///< The two halves of the last valid anchor.
+        short verticalAlignment = kTextAlignBase;
         int code = 0;
         int kerning = 0;
         int fontVersion = 0;
@@ -389,9 +394,41 @@ private:
 
     /// Replaces oPieces by what the scissor leaves of a page element.
     VUXPrintClipping_State Clipping2D(VUXPrt2DElement* iElement, Pieces& oPieces);
-    /// Closes and clips page polygons.
-    VUXPrintClipping_State ClipPolyPolygon(int iPolygonCount, const int* iCounts, const float* iPoints,
-                                           std::unique_ptr<VUXPrint2DfPolyPolygons>& oResult);
+    /// Closes page polygons and answers what the scissor leaves of them.
+    vuxprt::PolygonList ClipPolyPolygon(std::span<const int> iCounts, const float* iPoints) const;
+    /// Appends the ends of what the scissor leaves of a page segment.
+    VUXPrintClipping_State ClipSegment(vuxprt::Point2f iFrom, vuxprt::Point2f iTo,
+                                       std::vector<vuxprt::Point2f>& ioPairs);
+    /// Calls iDraw with the points of every visible piece of a page polyline or polygon.
+    template <class Element, class Draw>
+    void ForEachVisiblePiece(std::span<const vuxprt::Point2f> iPoints, Draw iDraw);
+    /// True when page points are sure to need no clipping.
+    bool IsPlainlyVisible(std::span<const vuxprt::Point2f> iPoints) const;
+    void ResetScissor();
+
+    void ExtendContour(std::span<const vuxprt::Point2f> iPoints);
+    void AddContour(std::span<const vuxprt::Point2f> iPolygon);
+    /// These hand a clipped piece to the driver, or to the emulated closed figure.
+    void EmitPolyline(std::span<const vuxprt::Point2f> iPoints, int iDisjoint);
+    void EmitPolygon(std::span<const vuxprt::Point2f> iPoints);
+    void DrawOutline(std::span<const vuxprt::Point2f> iPolygon);
+    void DrawAsDashes(std::span<const vuxprt::Point2f> iPolyline);
+    void ChangeLineType(int iLineType, int iMode);
+
+    /// Draws what is pending and the banner. False when no page was open.
+    bool FinishPage();
+    void ResolveOrientationAndRotation();
+    void PlaceDrawing(bool iOnRoll);
+    void SetBannerAttributes();
+
+    bool CanClipNativeText(VUXPrintTextClipping iClipping) const;
+    /// The em of the current font at the current height.
+    float GetGlyphSize() const;
+    VUX2DGeomTextAttributeSet GetTextLayout(float iX, float iY) const;
+    /// Sets the width that the print run asks for stroke fonts, if any, and answers the width to go back to.
+    std::optional<float> ApplyStrokeFontWidth();
+    void StrokeGlyphs(const VUXTextGeometry& iStrokes);
+    void FillGlyphs(const VUXTextGeometry& iContours);
 
     VUXString _language;
     VUXUnicodeString _hyperLink;
@@ -405,13 +442,12 @@ private:
 
     std::unique_ptr<vuxprt::ScissorRegion> _scissor;
 
-    float _penX = 0.0f;  ///< On the page.
-    float _penY = 0.0f;
-    std::vector<float> _pendingPolyline;
+    vuxprt::Point2f _pen;  ///< On the page.
+    std::vector<vuxprt::Point2f> _pendingPolyline;
 
     bool _inClosedFigure = false;
     std::vector<int> _contourCounts;
-    std::vector<float> _contourPoints;
+    std::vector<vuxprt::Point2f> _contourPoints;
 
     VUXRef<VUXPixelImage> _turnedPattern;     ///< Made by SetPattern on a turned page.
     VUXRef<VUXPixelImage> _convertedPattern;  ///< Made by DrvSetPattern for the colour mode.

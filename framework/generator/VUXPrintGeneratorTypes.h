@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/geometry/ClippingState.h"
 #include "host/canvas/VUXPrintAttributes.h"
 
-enum Clipping_State : int;
 using VUXPrintClipping_State = Clipping_State;
 
 /// What a driver does with a text.
@@ -39,6 +39,9 @@ inline constexpr int kLineTypeModePerSegment = 1;
 
 /// Colour indices run from 0 to 255.
 inline constexpr int kColorTableSize = 256;
+
+/// A gamma table has an entry for every thousandth of a colour component, 0 and 1 included.
+inline constexpr int kGammaSteps = 1000;
 
 /// Text primitives carry their attributes in an array indexed by VUXPrintTextAttribute.
 inline constexpr int kTextAttributeCount = 50;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/common/VUXPrtExport.h"
+#include "framework/geometry/Point2f.h"
 
 /// A loose piece of line that a pen-plotter driver collects, so that pieces which touch can be drawn in one stroke.
 class VUXPRT_API VUXPrintPolyline {
@@ -18,11 +19,13 @@ public:
 
     /// The first and the last point; zeros for an empty piece.
     void GetLimits(float* oStartX, float* oStartY, float* oEndX, float* oEndY) const;
+    vuxprt::Point2f GetStart() const { return _points.empty() ? vuxprt::Point2f() : _points.front(); }
+    vuxprt::Point2f GetEnd() const { return _points.empty() ? vuxprt::Point2f() : _points.back(); }
 
     /// The number of points.
-    int GetSize() const { return static_cast<int>(_coordinates.size() / 2); }
-    const float* GetPoints() const { return _coordinates.data(); }
+    int GetSize() const { return vuxprt::PointCount(_points); }
+    const float* GetPoints() const { return vuxprt::AsFloats(_points); }
 
 private:
-    std::vector<float> _coordinates;
+    std::vector<vuxprt::Point2f> _points;
 };

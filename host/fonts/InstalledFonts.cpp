@@ -1,12 +1,12 @@
 #include "host/fonts/InstalledFonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <tuple>
+
+#include <fontconfig/fontconfig.h>
 
 namespace vuxhost {
 namespace {

@@ -40,14 +40,22 @@ std::vector<GlyphStep> PathOf(FT_Outline& iOutline) {
     using Kind = GlyphStep::Kind;
     using Vector = const FT_Vector*;
     const FT_Outline_Funcs steps = {
-        .move_to = [](Vector iEnd, void* ioPath) { return AddStep(ioPath, {Kind::kMove, PointOf(iEnd)}); },
-        .line_to = [](Vector iEnd, void* ioPath) { return AddStep(ioPath, {Kind::kLine, PointOf(iEnd)}); },
-        .conic_to = [](Vector iControl, Vector iEnd, void* ioPath) {
-            return AddStep(ioPath, {Kind::kQuadratic, PointOf(iEnd), PointOf(iControl)});
-        },
-        .cubic_to = [](Vector iFirst, Vector iSecond, Vector iEnd, void* ioPath) {
-            return AddStep(ioPath, {Kind::kCubic, PointOf(iEnd), PointOf(iFirst), PointOf(iSecond)});
-        },
+        .move_to =
+            [](Vector iEnd, void* ioPath) {
+                return AddStep(ioPath, {Kind::kMove, PointOf(iEnd)});
+            },
+        .line_to =
+            [](Vector iEnd, void* ioPath) {
+                return AddStep(ioPath, {Kind::kLine, PointOf(iEnd)});
+            },
+        .conic_to =
+            [](Vector iControl, Vector iEnd, void* ioPath) {
+                return AddStep(ioPath, {Kind::kQuadratic, PointOf(iEnd), PointOf(iControl)});
+            },
+        .cubic_to =
+            [](Vector iFirst, Vector iSecond, Vector iEnd, void* ioPath) {
+                return AddStep(ioPath, {Kind::kCubic, PointOf(iEnd), PointOf(iFirst), PointOf(iSecond)});
+            },
         .shift = kPrecisionShift,
         .delta = 0,
     };

@@ -134,7 +134,8 @@ HRESULT VUXFont::GetTableEntry(std::FILE* iFile, const char* iTag, unsigned& oOf
     if (!iFile || !iTag) return E_INVALIDARG;
     long directory = iFaceOffset;
     // A collection has no directory at its start; its first face stands for it.
-    if (HasTagAt(iFile, directory, "ttcf")) directory = ReadBigEndian(iFile, directory + kSfntHeaderSize, 4).value_or(0);
+    if (HasTagAt(iFile, directory, "ttcf"))
+        directory = ReadBigEndian(iFile, directory + kSfntHeaderSize, 4).value_or(0);
     const long tableCount = ReadBigEndian(iFile, directory + kTableCountOffset, 2).value_or(0);
     for (long i = 0; i < tableCount; ++i) {
         const long record = directory + kSfntHeaderSize + i * kTableRecordSize;
@@ -220,7 +221,8 @@ HRESULT VUXTrueTypeFont::sReadTrueTypeInformation(const VUXUnicodeString& iFileP
     const auto row = std::ranges::find_if(FontTable(), [&](const VUXFontDescription& iRow) {
         return iRow.kind != kFontKindStroke && iRow.faceIndex == 0 && iRow.filePath == iFilePath.Bytes();
     });
-    const std::optional<VUXFontDescription> font = row != FontTable().end() ? *row : DescribeFontFile(iFilePath.Bytes());
+    const std::optional<VUXFontDescription> font =
+        row != FontTable().end() ? *row : DescribeFontFile(iFilePath.Bytes());
     if (!font) return E_FAIL;
     oInformation = SystemFaceOf(*font);
     return S_OK;

@@ -101,7 +101,8 @@ private:
     void SetAxes(const VUX2DGeomTextAttributeSet& iAttributes, double iRatio) {
         const double slant = iAttributes.slant * VUXDegreeToRadian;
         const double lean = std::sin(slant) * iAttributes.size;
-        const double rise = (PrintSlantMatrix ? std::cos(slant) : std::copysign(1.0, std::cos(slant))) * iAttributes.size;
+        const double rise =
+            (PrintSlantMatrix ? std::cos(slant) : std::copysign(1.0, std::cos(slant))) * iAttributes.size;
         const double cosine = std::cos(iAttributes.angle * VUXDegreeToRadian);
         const double sine = std::sin(iAttributes.angle * VUXDegreeToRadian);
         _along = {cosine * iAttributes.size * iRatio, sine * iAttributes.size * iRatio};
@@ -139,7 +140,8 @@ int SegmentCount(GlyphPoint iStart, const GlyphStep& iStep, double iTolerance) {
     double bend = 0;
     if (iStep.kind == GlyphStep::Kind::kQuadratic) bend = Bend(iStart, iStep.control1, iStep.end);
     if (iStep.kind == GlyphStep::Kind::kCubic) {
-        bend = 3 * std::max(Bend(iStart, iStep.control1, iStep.control2), Bend(iStep.control1, iStep.control2, iStep.end));
+        bend =
+            3 * std::max(Bend(iStart, iStep.control1, iStep.control2), Bend(iStep.control1, iStep.control2, iStep.end));
     }
     return std::clamp(VUXToInt(std::ceil(std::sqrt(bend / (4 * iTolerance)))), 1, kMaxSegmentsPerCurve);
 }
