@@ -153,8 +153,9 @@ int DeviceCapabilitiesW(LPCWSTR iDevice, LPCWSTR, WORD iCapability, LPWSTR oOutp
         case DC_PAPERS:
             return ListPapers(*printer, oOutput, [](const DriverPaper& iPaper) { return iPaper.code; });
         case DC_PAPERSIZE:
-            return ListPapers(*printer, oOutput,
-                              [](const DriverPaper& iPaper) { return POINT{iPaper.width, iPaper.length}; });
+            return ListPapers(*printer, oOutput, [](const DriverPaper& iPaper) {
+                return POINT{iPaper.width, iPaper.length};
+            });
         case DC_PAPERNAMES:
             return ListPapers(*printer, oOutput, [](const DriverPaper& iPaper) {
                 std::array<WCHAR, kPaperNameLength> name = {};

@@ -66,7 +66,7 @@ public:
     /// A field is a plain value or a span of them.
     template <class... Fields>
     void Write(EmfRecord iType, const Fields&... iFields) {
-        const std::size_t size = Padded((2 * sizeof(DWORD) + ... + BytesOf(iFields).size()));
+        const std::size_t size = Padded(2 * sizeof(DWORD) + (BytesOf(iFields).size() + ... + 0));
         const std::size_t end = _bytes.size() + size;
         Append(iType);
         Append(static_cast<DWORD>(size));

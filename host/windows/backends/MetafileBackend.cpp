@@ -96,7 +96,8 @@ void MetafileBackend::RecordMapping(const Mapping& iMapping) {
     }
     RecordValue(EmfRecord::kSetWindowOrg, played.windowOrigin, iMapping.windowOrigin);
     RecordValue(EmfRecord::kSetViewportOrg, played.viewportOrigin, iMapping.viewportOrigin);
-    if (played.world != iMapping.world) _records.Write(EmfRecord::kSetWorldTransform, ToXform(played.world = iMapping.world));
+    if (played.world != iMapping.world)
+        _records.Write(EmfRecord::kSetWorldTransform, ToXform(played.world = iMapping.world));
 }
 
 template <class T>

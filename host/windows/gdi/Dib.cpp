@@ -1,5 +1,6 @@
 #include "host/windows/gdi/Dib.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>

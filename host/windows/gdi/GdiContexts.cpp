@@ -57,8 +57,9 @@ WideString WholeDescription(LPCWSTR iDescription) {
 HDC OpenMetafileContext(MetafileKind iKind, LPCWSTR iPath, const RECT* iFrame, LPCWSTR iDescription) {
     std::unique_ptr<OutputFile> file = iPath ? OutputFile::Create(ToPath(iPath)) : nullptr;
     if (iPath && !file) return nullptr;
-    return OpenContext(kScreen, std::make_unique<MetafileBackend>(iKind, std::move(file), WholeDescription(iDescription),
-                                                                  iFrame ? std::optional(*iFrame) : std::nullopt));
+    return OpenContext(kScreen,
+                       std::make_unique<MetafileBackend>(iKind, std::move(file), WholeDescription(iDescription),
+                                                         iFrame ? std::optional(*iFrame) : std::nullopt));
 }
 
 void* CloseMetafileContext(MetafileKind iKind, HDC iDC) {

@@ -48,8 +48,8 @@ std::vector<DevicePoint> EllipticArc::Curves(const Affine& iMapping) const {
     std::vector<DevicePoint> points = {alongTangent(start, 0)};
     for (int i = 0; i < pieces; ++i) {
         const double angle = start + i * step;
-        points.insert(points.end(),
-                      {alongTangent(angle, handle), alongTangent(angle + step, -handle), alongTangent(angle + step, 0)});
+        points.insert(points.end(), {alongTangent(angle, handle), alongTangent(angle + step, -handle),
+                                     alongTangent(angle + step, 0)});
     }
     return points;
 }
@@ -59,7 +59,7 @@ Affine Blit::Placement(const Affine& iToDevice) const {
     const double height = size.cy;
     if (kind == Kind::kStretch) {
         const Affine toLogical = {
-            width / picture.width, 0, 0, height / picture.height, static_cast<double>(origin.x),
+            width / picture.width,        0, 0, height / picture.height, static_cast<double>(origin.x),
             static_cast<double>(origin.y)};
         return toLogical.Then(iToDevice);
     }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "host/kernel/VUXImmortal.h"
 #include "host/windows/SpoolerControl.h"
 
 namespace vuxhost {
@@ -21,11 +22,7 @@ struct HandleTable {
     std::uintptr_t last = 0x1000;
 };
 
-HandleTable& Table() {
-    // Never destroyed: statics of other libraries close their handles at exit.
-    static HandleTable& table = *new HandleTable;
-    return table;
-}
+HandleTable& Table() { return VUXImmortal<HandleTable>(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <strings.h>
 
+#include "host/kernel/VUXImmortal.h"
 #include "host/windows/system/WideText.h"
 
 namespace vuxhost {
@@ -16,6 +17,7 @@ constexpr WORD kDeviceModeVersion = 0x0401;
 constexpr SIZE kA4 = {2100, 2970};
 
 struct Queue {
+    std::mutex mutex;
     std::vector<InstalledPrinter> printers = {InstalledPrinter()};
     std::string profilePrinter;
     std::set<WindowsCall> failingCalls;
@@ -24,10 +26,8 @@ struct Queue {
 
 template <class Action>
 auto WithQueue(Action iAction) {
-    static std::mutex mutex;
-    // Never destroyed: the printer manager still talks to the spooler at exit.
-    static Queue& queue = *new Queue;
-    const std::lock_guard lock(mutex);
+    Queue& queue = VUXImmortal<Queue>();
+    const std::lock_guard lock(queue.mutex);
     return iAction(queue);
 }
 

@@ -1,17 +1,14 @@
 #include "host/windows/system/WideText.h"
 
+#include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXUnicodeString.h"
 
 namespace vuxhost {
 
-std::string ToUtf8(LPCWSTR iText) { return iText ? VUXUnicodeString(iText).ConvertToChar() : ""; }
+std::string ToUtf8(LPCWSTR iText) { return iText ? VUXUnicodeString::FromWide(iText).Bytes() : ""; }
 
-WideString ToWide(const std::string& iUtf8) { return VUXUnicodeString(iUtf8.c_str()).ConvertToWChar(); }
+WideString ToWide(const std::string& iUtf8) { return VUXUnicodeString(iUtf8).ToWide(); }
 
-std::filesystem::path ToPath(LPCWSTR iPath) {
-    std::string path = ToUtf8(iPath);
-    std::ranges::replace(path, '\\', '/');
-    return path;
-}
+std::filesystem::path ToPath(LPCWSTR iPath) { return VUXNativePath(ToUtf8(iPath)); }
 
 }  // namespace vuxhost
