@@ -43,6 +43,8 @@ class VUXPRT_API VUXPrinterDevice : public VUXPrintFileDevice {
 
 private:
     struct Choices {
+        explicit Choices(VUXRef<VUXPrinter> iPrinter) : printer(std::move(iPrinter)) {}
+
         VUXRef<VUXPrinter> printer;
         std::optional<VUXUnicodeString> fileName;
         std::optional<VUXUnicodeString> documentName;
@@ -60,6 +62,7 @@ private:
 
     bool BeginOnDescribedPrinter(const VUXPrintParameters& iParameters);
     bool ApplyRunTimeScript();
+    bool BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters);
     /// The real path of the output file; empty without one.
     VUXUnicodeString OutputPath() const;
 

@@ -1,9 +1,8 @@
-#include "host/kernel/VUXPaths.h"
+#include "host/kernel/VUXExpandEnvironment.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "host/kernel/VUXEnvironment.h"
-#include "host/kernel/VUXFiles.h"
 
 namespace {
 
@@ -35,11 +34,4 @@ VUXUnicodeString VUXExpandEnvironment(const VUXUnicodeString& iPath) {
         }
     }
     return expanded;
-}
-
-std::optional<VUXUnicodeString> VUXRealPath(const VUXUnicodeString& iPath) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(VUXNativePath(iPath), error);
-    if (iPath.IsEmpty() || error) return std::nullopt;
-    return absolute.string();
 }

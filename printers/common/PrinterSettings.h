@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/kernel/VUXRef.h"
+#include "host/kernel/settings/VUXSettingRepository.h"
+
+namespace vuxprt {
+
+/// Starts the device name of a printer whose description is kept in the settings.
+inline constexpr const char* kSettingPrefix = "Setting : ";
+/// What some readers take for that prefix.
+inline constexpr const char* kShortSettingPrefix = "Setting :";
+/// The device name that marks a printer whose description was rejected.
+inline constexpr const char* kRejectedDeviceName = "empty";
+
+/// The repository "Print"; null when the host has none.
+inline VUXRef<VUXSettingRepository> PrintSettings() { return VUXAdopt(VUXSettingRepository::GetRepository("Print")); }
+
+/// The key in "Print" of something that belongs to one printer.
+inline VUXUnicodeString PrinterKey(const VUXUnicodeString& iDeviceName, const VUXUnicodeString& iSubject) {
+    return iDeviceName + "/" + iSubject;
+}
+
+}  // namespace vuxprt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "printers/manager/VUXPrinter.h"
+
+// What the two formats of a description have in common.
+
+namespace vuxprt {
+
+/// Reads millimetres off the front of a text; nothing for what is not a finite number that a float holds.
+std::optional<float> ReadLength(std::string_view& ioText);
+
+bool IsUserForm(const VUXPrintForm& iForm);
+void MakeUserForm(VUXPrintForm& ioForm, float iWidth, float iHeight);
+
+PrinterMargins DefaultMarginsOf(const VUXPrinter& iPrinter);
+
+/// How to reach one of a printer's four scripts.
+struct ScriptAccess {
+    const VUXPrinter::Script& (VUXPrinter::*get)() const;
+    void (VUXPrinter::*set)(const VUXPrinter::Script&);
+    void (VUXPrinter::*setDefault)(const VUXUnicodeString&);  ///< Null for a Unix script.
+
+    /// Keeps what a "rem Default:" line of this script names; ignores other lines.
+    void NoteDefault(VUXPrinter& ioPrinter, const VUXUnicodeString& iLine) const;
+};
+
+inline constexpr ScriptAccess kUnixExecution = {&VUXPrinter::GetUnixExecutionScript,
+                                                &VUXPrinter::SetUnixExecutionScript, nullptr};
+inline constexpr ScriptAccess kUnixRuntime = {&VUXPrinter::GetUnixRuntimeScript, &VUXPrinter::SetUnixRuntimeScript,
+                                              nullptr};
+inline constexpr ScriptAccess kWindowsExecution = {&VUXPrinter::GetWindowsExecutionScript,
+                                                   &VUXPrinter::SetWindowsExecutionScript, &VUXPrinter::SetExecDefault};
+inline constexpr ScriptAccess kWindowsRuntime = {&VUXPrinter::GetWindowsRuntimeScript,
+                                                 &VUXPrinter::SetWindowsRuntimeScript, &VUXPrinter::SetRunTimeDefault};
+
+}  // namespace vuxprt

@@ -1,0 +1,141 @@
+#include "printers/device/VUXPrinterDevice.h"
+
+#include "framework/diagnostics/VUXPrintLogManager.h"
+#include "host/kernel/VUXEnvironment.h"
+#include "host/kernel/VUXExpandEnvironment.h"
+#include "host/kernel/VUXFiles.h"
+#include "host/windows/ClassLibrary.h"
+#include "printers/manager/VUXPrinterManager.h"
+#include "printers/scripts/PrinterScripts.h"
+
+using namespace vuxprt;
+
+VUXImplementClass(VUXPrinterDevice, VUXPrintDevice);
+
+namespace {
+
+VUXRef<VUXPrinter> TargetFor(const VUXPrinter* iPrinter) {
+    if (!iPrinter) return VUXRetain(&VUXPrinterManager::GetDefaultPrinter());
+    auto copy = VUXMakeRef<VUXPrinter>(*iPrinter);
+    copy->RetrieveDescription();
+    return copy;
+}
+
+std::unique_ptr<CDC> DeviceContextFor(const VUXPrinter& iPrinter) {
+    return iPrinter.IsDriverUnix() ? nullptr : std::make_unique<CDC>();
+}
+
+}  // namespace
+
+VUXPrinterDevice::VUXPrinterDevice(Choices iChoices)
+    : _choices(std::move(iChoices)), _deviceContext(DeviceContextFor(*_choices.printer)) {}
+
+VUXPrinterDevice::VUXPrinterDevice(const VUXPrinter* iPrinter) : VUXPrinterDevice(Choices(TargetFor(iPrinter))) {
+    // A recording must not use up paper.
+    if (_deviceContext && VUXRecord::IsCapturingOrReplaying()) {
+        _choices.fileName = VUXMakePath(VUXMMCFile::GetTmpDirectory(), "vuxout.out");
+    }
+}
+
+VUXPrinterDevice::VUXPrinterDevice(const VUXPrinter* iPrinter, const VUXUnicodeString& iFileName)
+    : VUXPrinterDevice(Choices(TargetFor(iPrinter))) {
+    _choices.fileName = iFileName;
+}
+
+VUXPrinterDevice::VUXPrinterDevice(const VUXPrinterDevice& iOther) : VUXPrinterDevice(iOther._choices) {}
+
+VUXPrinterDevice& VUXPrinterDevice::operator=(const VUXPrinterDevice& iOther) {
+    if (this == &iOther) return *this;
+    AbandonJob();
+    _choices = iOther._choices;
+    _deviceContext = DeviceContextFor(*_choices.printer);
+    return *this;
+}
+
+VUXPrinterDevice::~VUXPrinterDevice() { AbandonJob(); }
+
+void VUXPrinterDevice::SetFileName(const VUXUnicodeString& iName) {
+    _choices.fileName = iName.IsEmpty() ? std::nullopt : std::optional(iName);
+}
+
+int VUXPrinterDevice::Begin(const VUXPrintParameters& iParameters) {
+    AbandonJob();
+    ForgetFailure();
+    VUXPrintLogManager::GetInstance()->SetEnvironment();
+    return _choices.printer->IsDriverUnix() ? BeginOnDescribedPrinter(iParameters) : BeginOnWindowsPrinter(iParameters);
+}
+
+void VUXPrinterDevice::End() {
+    if (_deviceContext) EndDocument();
+    if (!_jobStream) return;
+    VUXPrintFileDevice::End();
+    if (!_choices.fileName && !HasJobFailed())
+        VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
+}
+
+void VUXPrinterDevice::AbandonJob() {
+    // The generator belongs to the printer too, and outlives the stream.
+    auto* writer = dynamic_cast<VUXPrintFileGenerator*>(GetGenerator());
+    if (writer && _jobStream) writer->LetGoOf(*_jobStream);
+    SetGenerator(nullptr);
+    SetFile(nullptr);
+    _jobStream.reset();
+
+    if (_deviceContext && _deviceContext->GetSafeHdc()) {
+        _deviceContext->AbortDoc();
+        _deviceContext->DeleteDC();
+    }
+}
+
+VUXUnicodeString VUXPrinterDevice::OutputPath() const {
+    return VUXGetRealPath(VUXExpandEnvironment(_choices.fileName.value_or(""))).value_or("");
+}
+
+bool VUXPrinterDevice::BeginOnDescribedPrinter(const VUXPrintParameters& iParameters) {
+    if (!_choices.fileName && !ApplyRunTimeScript()) return false;
+    if (const char* named = VUXGetEnv(kOutputVariable); named || _choices.fileName) {
+        const VUXUnicodeString path = _choices.fileName ? OutputPath() : named;
+        VUXDeleteFile(path);
+        return BeginFile(path, iParameters);
+    }
+    // This one is new and empty. Deleting it would give its name, and the right to read it, away.
+    const std::optional<VUXUnicodeString> temporary = VUXCreateTemporaryFile("vuxout", "");
+    if (!temporary) return false;
+    PublishOutputPath(*temporary);
+    return BeginFile(*temporary, iParameters);
+}
+
+bool VUXPrinterDevice::ApplyRunTimeScript() {
+    _choices.printer->RetrieveScript();
+    const VUXPrinter::Script& script = _choices.printer->GetWindowsRuntimeScript();
+
+    const std::optional<EnvironmentChanges> changes = CompareWithSystemTools(script);
+    if (!changes) return false;
+    const std::deque<std::string>& stored = VUXPrinterManager::_env;
+    for (const std::string& assignment : changes->assignments) {
+        const std::size_t count = stored.size();
+        VUXPrinterManager::PutEnv(assignment.c_str());
+        // The comparison wraps long lines: what is no assignment is the rest of the value before it.
+        const bool isCutShort = stored.size() == count && count > 0;
+        if (isCutShort && stored.back().find(kOutputAssignment) != std::string::npos) {
+            VUXPrinterManager::PutEnv(kOutputAssignment);
+            break;
+        }
+    }
+    if (changes->comparisonHadOutput && VUXGetEnv(kOutputVariable)) return true;
+
+    const std::optional<std::vector<std::string>> assignments = CompareListings(script);
+    if (!assignments) return false;
+    for (const std::string& assignment : *assignments) VUXPrinterManager::PutEnv(assignment.c_str());
+    return true;
+}
+
+bool VUXPrinterDevice::BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters) {
+    _jobStream = std::make_unique<VUXPrintStream>(iPath, _choices.printer->GetLanguage());
+    SetFile(_jobStream.get());
+    if (VUXPrintFileGenerator* generator = _choices.printer->GetGenerator()) {
+        generator->Attach(*_jobStream);
+        SetGenerator(generator);
+    }
+    return VUXPrintFileDevice::Begin(iParameters) != 0;
+}

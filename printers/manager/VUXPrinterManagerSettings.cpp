@@ -1,0 +1,175 @@
+// The stored choices: default printer, parameters and unit, driver properties, the plug-in and the driver table's path.
+
+#include <array>
+#include <optional>
+
+#include "framework/common/EnvironmentSwitch.h"
+#include "framework/interfaces/VUXIPrinterManager.h"
+#include "host/kernel/VUXDictionary.h"
+#include "host/kernel/VUXExpandEnvironment.h"
+#include "host/kernel/VUXFiles.h"
+#include "printers/common/PrinterSettings.h"
+#include "printers/common/TextPieces.h"
+#include "printers/manager/AutomatedRun.h"
+#include "printers/manager/VUXPrinterManager.h"
+#include "printers/manager/VUXPrintersSettingsCtl.h"
+
+using namespace vuxprt;
+
+namespace {
+
+constexpr const char* kVersionKey = "Version";
+constexpr const char* kDefaultPrinterKey = "DefaultPrinter";
+constexpr const char* kParametersKey = "DefaultParameters";
+constexpr const char* kVisuParametersKey = "DefaultVisuParameters";
+constexpr const char* kPlugInKey = "PlugIn";
+constexpr const char* kNoPlugIn = "OBRIX";
+
+enum SettingsVersion : int {
+    kVersionWithParameters = 4,
+    kVersionWithVisuParametersApart = 6,
+    kCurrentVersion = 7,  ///< The parameters include the visualisation parameters.
+};
+
+/// By the host's "LENGTH" setting, from 1. The host lists the inch before the foot.
+constexpr std::array kHostUnits = {
+    kUnitMillimetre, kUnitMetre,           kUnitCentimetre,      kUnitKilometre,        kUnitInch,
+    kUnitFoot,       kUnitFeetInches64ths, kUnitFeetInches16ths, kUnitFeetInchesDecimal};
+
+std::optional<VUXUnicodeString>& PlugInNameFromEnvironment() {
+    static std::optional<VUXUnicodeString> name = []() -> std::optional<VUXUnicodeString> {
+        if (const char* value = VUXGetEnv("VUXPrintPlugIn")) return value;
+        return std::nullopt;
+    }();
+    return name;
+}
+
+VUXUnicodeString PlugInName() {
+    if (PlugInNameFromEnvironment()) return *PlugInNameFromEnvironment();
+    VUXUnicodeString name;
+    if (const auto settings = PrintSettings()) settings->ReadSetting(kPlugInKey, &name);
+    return name;
+}
+
+void StorePlugInName(const VUXUnicodeString& iName) {
+    if (const auto settings = PrintSettings()) {
+        settings->WriteSetting(kPlugInKey, &iName);
+        settings->SaveRepository();
+    }
+}
+
+/// Where a printer's driver properties are kept; null when there is nothing to keep.
+VUXRef<VUXSettingRepository> PropertiesRepository(const VUXPrinter* iPrinter, const VUXBaseUnknown* iProperties) {
+    return iPrinter && iProperties && iPrinter->IsDriverUnix() ? PrintSettings() : nullptr;
+}
+
+}  // namespace
+
+void VUXPrinterManager::ReadDefaultPrinterIndex() {
+    _defaultPrinter = 0;
+    if (IsAutomatedRun()) {
+        if (const auto settings = PrintSettings()) settings->ReadSetting(kDefaultPrinterKey, &_defaultPrinter);
+    } else if (unsigned int index = 0; SUCCEEDED(_pPrintersSettingsCtl->GetDefPrinter(index))) {
+        _defaultPrinter = static_cast<int>(index);
+    }
+}
+
+void VUXPrinterManager::WriteDefaultPrinterIndex() {
+    if (!IsAutomatedRun()) {
+        _pPrintersSettingsCtl->SetDefPrinter(static_cast<unsigned int>(_defaultPrinter));
+    } else if (const auto settings = PrintSettings()) {
+        settings->WriteSetting(kDefaultPrinterKey, &_defaultPrinter);
+    }
+}
+
+void VUXPrinterManager::ReadDefaultParameters() {
+    const auto settings = PrintSettings();
+    if (!settings) return;
+    int version = 0;
+    settings->ReadSetting(kVersionKey, &version);
+    if (version >= kVersionWithParameters) settings->ReadSetting(kParametersKey, _defaultParameters.get());
+    if (version >= kCurrentVersion) return;
+
+    auto visu = VUXMakeRef<VUXPrintVisuParameters>();
+    if (version >= kVersionWithVisuParametersApart) settings->ReadSetting(kVisuParametersKey, visu.Get());
+    _defaultParameters->SetVisuParameters(visu.Detach());
+}
+
+void VUXPrinterManager::WriteDefaultParameters() {
+    const auto settings = PrintSettings();
+    if (!settings || !_defaultParameters) return;
+    const int version = kCurrentVersion;
+    settings->WriteSetting(kVersionKey, &version);
+    WriteDefaultPrinterIndex();
+    settings->WriteSetting(kParametersKey, _defaultParameters.get());
+    settings->SaveRepository();
+    _pPrintersSettingsCtl->SaveOnDisk();
+}
+
+VUXPrintParameters& VUXPrinterManager::GetDefaultParameters() {
+    Begin();
+    return *_defaultParameters;
+}
+
+void VUXPrinterManager::SetDefaultParameters(const VUXPrintParameters& iParameters) {
+    GetDefaultParameters() = iParameters;
+    WriteDefaultParameters();
+}
+
+void VUXPrinterManager::SaveDefaultParameters() { WriteDefaultParameters(); }
+
+VUXPrintUnit VUXPrinterManager::GetDefaultUnit() {
+    int length = 1;
+    if (const auto host = VUXAdopt(VUXSettingRepository::GetRepository("cke"))) host->ReadSetting("LENGTH", &length);
+    SetDefaultUnit(length >= 1 && length <= std::ssize(kHostUnits) ? kHostUnits[length - 1] : kUnitMillimetre);
+    return _defaultUnit;
+}
+
+void VUXPrinterManager::SetDefaultUnit(VUXPrintUnit iUnit) {
+    Begin();
+    _defaultUnit = iUnit;
+}
+
+void VUXPrinterManager::ReadPrinterProperties(const VUXPrinter* iPrinter, VUXBaseUnknown* ioProperties) {
+    if (const auto settings = PropertiesRepository(iPrinter, ioProperties)) {
+        settings->ReadSetting(PrinterKey(iPrinter->GetDeviceName(), iPrinter->GetLanguage()).CStr(), ioProperties);
+    }
+}
+
+void VUXPrinterManager::WritePrinterProperties(const VUXPrinter* iPrinter, VUXBaseUnknown* iProperties) {
+    if (const auto settings = PropertiesRepository(iPrinter, iProperties)) {
+        settings->WriteSetting(PrinterKey(iPrinter->GetDeviceName(), iPrinter->GetLanguage()).CStr(), iProperties);
+        settings->SaveRepository();
+    }
+}
+
+VUXIPrinterManager* VUXPrinterManager::GetIPrinterManager() {
+    GetInstance();
+    if (_pIPrinterManager) return _pIPrinterManager.Get();
+
+    const VUXUnicodeString name = PlugInName();
+    if (name == kNoPlugIn) {
+        StorePlugInName(name);
+        PlugInNameFromEnvironment().reset();
+    } else if (VUXFillDictionary::FindTie(name.CStr(), VUXIPrinterManager::ClassId())) {
+        const auto component = VUXAdopt(static_cast<VUXBaseUnknown*>(VUXCreateExternalObject(name.CStr())));
+        _pIPrinterManager = VUXQuery<VUXIPrinterManager>(component.Get());
+        StorePlugInName(name);
+    }
+    return _pIPrinterManager.Get();
+}
+
+void VUXPrinterManager::GetDriverCfgPath(VUXUnicodeString& oPath) {
+    VUXUnicodeString stored;
+    GetPrintersSettingsCtl()->GetDriverCfgPath(stored);
+    if (stored.IsEmpty()) {
+        // A bare file name would let the current directory decide which libraries are loaded.
+        oPath = PrintersPath().IsEmpty() ? VUXUnicodeString() : VUXMakePath(PrintersPath(), "Drivers.cfg");
+        return;
+    }
+    const VUXUnicodeString expanded = VUXExpandEnvironment(stored);
+    const std::vector<std::string_view> places = Split(expanded.Bytes(), ';');
+    std::string_view chosen;
+    if (!places.empty()) chosen = IsSwitchSet("PRINTER_CREATION_DIR_FIRST") ? places.front() : places.back();
+    oPath = VUXGetRealPath(VUXUnicodeString(chosen)).value_or(VUXUnicodeString());
+}
