@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "drivers/gdi/VUXPrintEMFGenerator.h"
 #include "framework/images/TIEVUXIPrintableVUXPrintImage.h"
 #include "framework/interfaces/VUXIPrintDraftingInformations.h"
 #include "framework/interfaces/VUXIPrintDraftingSVGInformations.h"
@@ -45,6 +46,7 @@ constinit const VUXRegistration kRegistrationTable[] = {
     // The QXML generator.
 
     // The EMF generator.
+    RegisterEMFGenerator,
 
     // The printable tie of print images.
     RegisterTIEVUXIPrintableVUXPrintImage,
