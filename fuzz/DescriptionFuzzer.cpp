@@ -1,0 +1,46 @@
+// Feeds the same bytes to the readers of both description formats, and what they accept to both writers.
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string_view>
+
+#include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXUuid.h"
+#include "printers/manager/VUXPrinter.h"
+
+namespace {
+
+constexpr const char* kExtensions[] = {".xml", ".plot_cfg"};
+
+VUXUnicodeString ScratchPath(const char* iExtension) {
+    static const VUXUnicodeString stem = VUXMakePath(VUXMMCFile::GetTmpDirectory(), "fuzz" + VUXNewIdentifier());
+    return stem + iExtension;
+}
+
+void ReadAndWrite(std::string_view iBytes, const char* iExtension) {
+    VUXWriteFile(ScratchPath(iExtension), iBytes);
+    VUXPrinter printer;
+    printer.SetDriverUnix();
+    printer.SetDeviceName(ScratchPath(iExtension));
+    printer.RetrieveScript();
+    if (!printer.RetrieveDescription()) return;
+    printer.RetrieveGenerator();
+
+    // With a generator, writing a text description would store its properties in the user's settings.
+    printer.SetGenerator(nullptr);
+    for (const char* extension : kExtensions) {
+        printer.SetDeviceName(ScratchPath(extension));
+        printer.SaveDescription();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
+    // Nearly every input draws a warning.
+    std::cout.setstate(std::ios::failbit);
+    for (const char* extension : kExtensions) ReadAndWrite({reinterpret_cast<const char*>(iData), iSize}, extension);
+    for (const char* extension : kExtensions) VUXDeleteFile(ScratchPath(extension));
+    return 0;
+}
