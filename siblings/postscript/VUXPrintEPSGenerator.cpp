@@ -24,7 +24,7 @@ constexpr std::size_t kMaxTitleBytes = 200;
 
 constexpr const char* kProlog = R"(%%BeginProlog
 /VUXPrt 8 dict def VUXPrt begin
-/M /moveto load def /L /lineto load def /Z /closepath load def /S /stroke load def
+/M /moveto load def /L /lineto load def /S /stroke load def
 end
 %%EndProlog
 )";
