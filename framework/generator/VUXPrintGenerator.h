@@ -389,6 +389,21 @@ private:
     /// Extends its last contour.
     void LineClosedFigureToDrv(float iX, float iY);
     bool IsEmulatingClosedFigure() const { return _inClosedFigure && !_supportsClosedFigures; }
+    /// Moves the pen along a flattened curve, or adds the curve to the emulated closed figure.
+    void TraceCurve(std::span<const vuxprt::Point2f> iPoints);
+    /// Runs iDraw with dashes that go on across vertices, as the many short segments of a curve need.
+    template <class Drawing>
+    void WithContinuousDashes(Drawing iDraw) {
+        const bool switches = _lineTypeMode != kLineTypeModeContinuous;
+        if (switches) SetLineStyle(kLineStyleContinuous, 0.0f, nullptr);
+        iDraw();
+        if (switches) SetLineStyle(kLineStylePerSegment, 0.0f, nullptr);
+    }
+    void TraceBezierChain(std::span<const vuxprt::Point2f> iPoints, int iDegree);
+    /// The control points of each visible part of a chain of Bezier curves of the drawing, on the page.
+    std::vector<std::vector<float>> ClipBezierChain(int iCount, const float* iPoints, int iDegree);
+    void DrawMarkerShape(float iX, float iY, VUXPrintMarkerAttribute iKind, float iHalfWidth);
+
     /// A copy of drawing points, mapped to the page.
     std::vector<float> ToPage(int iCount, const float* iPoints) const;
 

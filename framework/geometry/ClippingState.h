@@ -1,7 +1,7 @@
 #pragma once
 
 /// What became of something that was clipped.
-enum Clipping_State {
+enum Clipping_State : int {
     ClippingOutside = 0,  ///< nothing is left
     ClippingPartial = 1,  ///< a part is left, or something is left and the operation cannot tell whether it cut
     ClippingInside = 2,   ///< it is whole and unchanged, also when no clipping was asked for

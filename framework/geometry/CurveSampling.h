@@ -28,6 +28,11 @@ inline std::optional<int> SegmentCountForLength(float iLength) {
     return SegmentCount(std::ceil(kSegmentsPerUnit * iLength));
 }
 
+/// The points of one Bezier curve of 3 or 4 control points: its start, then one for each step of the parameter from 0
+/// to 1, which makes the start twice. The number of steps follows the distance between the two ends. Empty for a curve
+/// that is too large.
+std::vector<Point2f> SampleBezier(std::span<const Point2f> iControlPoints);
+
 /// A rational B-spline over the caller's arrays, to be drawn from the parameter start to end.
 struct Nurbs {
     int order = 0;

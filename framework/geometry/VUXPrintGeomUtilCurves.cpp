@@ -84,7 +84,40 @@ float ParameterAt(const Nurbs& iCurve, int iStep, int iSegments) {
     return iCurve.start + static_cast<float>(iStep) * (iCurve.end - iCurve.start) / static_cast<float>(iSegments);
 }
 
+/// cubic t^3 + square t^2 + linear t + constant.
+struct PointPolynomial {
+    Point2f cubic;
+    Point2f square;
+    Point2f linear;
+    Point2f constant;
+
+    static PointPolynomial OfBezier(std::span<const Point2f> iP) {
+        if (iP.size() == 3) return {{}, iP[0] - 2 * iP[1] + iP[2], 2 * (iP[1] - iP[0]), iP[0]};
+        return {3 * iP[1] - iP[0] - 3 * iP[2] + iP[3], 3 * iP[0] - 6 * iP[1] + 3 * iP[2], 3 * (iP[1] - iP[0]), iP[0]};
+    }
+
+    Point2f At(float iT) const {
+        const double t2 = double{iT} * iT;
+        const double t3 = t2 * iT;
+        return {static_cast<float>(cubic.x * t3 + square.x * t2 + linear.x * iT + constant.x),
+                static_cast<float>(cubic.y * t3 + square.y * t2 + linear.y * iT + constant.y)};
+    }
+};
+
 }  // namespace
+
+std::vector<Point2f> SampleBezier(std::span<const Point2f> iControlPoints) {
+    const std::optional<int> segments = SegmentCountForLength(Distance(iControlPoints.front(), iControlPoints.back()));
+    if (!segments) return {};
+
+    const PointPolynomial curve = PointPolynomial::OfBezier(iControlPoints);
+    const float stride = *segments > 0 ? 1.0f / static_cast<float>(*segments) : 0.0f;
+    std::vector<Point2f> points{iControlPoints.front()};
+    points.reserve(*segments + 2);
+    float t = 0;
+    for (int step = 0; step <= *segments; ++step, t += stride) points.push_back(curve.At(t));
+    return points;
+}
 
 std::vector<Point2f> SampleNurbs(const Nurbs& iCurve) {
     const std::optional<int> segments = SegmentCountForLength(Length(BoundsOf(iCurve.controlPoints).Size()));
