@@ -71,6 +71,7 @@ struct Segment {
     Point end;
 
     Point At(double iT) const { return iT == 1 ? end : start + (end - start) * iT; }
+    Ring Part(Stretch iStretch) const { return {At(iStretch.from), At(iStretch.to)}; }
 
     template <class Visitor>
     void ForEachCrossing(const Point& iFrom, const Point& iTo, Visitor iVisit) const {
@@ -230,25 +231,40 @@ private:
     bool _isWhole = true;
 };
 
+/// Takes the noise of the arithmetic out of a cut, so that one at x = 0 is not printed as -3e-15.
+void SnapToBorder(const VUXPrt2DPolyPolygon& iRegion, Point& ioCut) {
+    const double noise = 1e-4 * RoundingAt(ioCut);
+    iRegion.ForEachEdge([&](const Point& iVertex, const Point&) {
+        if (std::abs(ioCut.x - iVertex.x) <= noise) ioCut.x = iVertex.x;
+        if (std::abs(ioCut.y - iVertex.y) <= noise) ioCut.y = iVertex.y;
+    });
+}
+
+/// Keeps what lies in the region of a segment or Bezier curve that stands for a link of the chain.
+template <class Line>
+void CutLine(const VUXPrt2DPolyPolygon& iRegion, const Line& iLine, RingView iLink, ChainCutter& ioChain) {
+    const std::vector<Stretch> kept = KeptStretches(iRegion, iLine, kUnitRange);
+    if (kept.empty()) ioChain.Drop();
+    for (const Stretch& stretch : kept) {
+        Ring part = iLine.Part(stretch);
+        const bool fromStart = stretch.from == 0 && part.front() == iLink.front();
+        const bool toEnd = stretch.to == 1 && part.back() == iLink.back();
+        if (!fromStart) SnapToBorder(iRegion, part.front());
+        if (!toEnd) SnapToBorder(iRegion, part.back());
+        ioChain.Keep(part, fromStart, toEnd);
+    }
+}
+
 void CutSegment(const VUXPrt2DPolyPolygon& iRegion, RingView iLink, ChainCutter& ioChain) {
     // The parameter of a very long segment is too coarse to place a cut, so it is first brought near the region.
     const VUXPrt2DBox& bounds = iRegion.GetBoundingBox();
     Segment segment{iLink[0], iLink[1]};
     if (!CropSegment(bounds.Grown(16 * RoundingIn(bounds)), segment.start, segment.end)) return ioChain.Drop();
-
-    const std::vector<Stretch> kept = KeptStretches(iRegion, segment, kUnitRange);
-    if (kept.empty()) ioChain.Drop();
-    for (const Stretch& stretch : kept) {
-        const std::array part{segment.At(stretch.from), segment.At(stretch.to)};
-        ioChain.Keep(part, part[0] == iLink[0], part[1] == iLink[1]);
-    }
+    CutLine(iRegion, segment, iLink, ioChain);
 }
 
 void CutBezier(const VUXPrt2DPolyPolygon& iRegion, RingView iLink, ChainCutter& ioChain) {
-    const Bezier curve(iLink);
-    const std::vector<Stretch> kept = KeptStretches(iRegion, curve, kUnitRange);
-    if (kept.empty()) ioChain.Drop();
-    for (const Stretch& stretch : kept) ioChain.Keep(curve.Part(stretch), stretch.from == 0, stretch.to == 1);
+    CutLine(iRegion, Bezier(iLink), iLink, ioChain);
 }
 
 /// Cuts a chain whose links have iDegree + 1 points each and share their ends.
