@@ -1,0 +1,105 @@
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+#include <sstream>
+
+#include "framework/images/VUXPrintMultiPageImage.h"
+#include "tests/support/RoadFakes.h"
+
+namespace {
+
+using namespace vuxtest;
+using FileDevice = RoadTest;
+
+TEST_F(FileDevice, LostOutputFailsTheJobOnEveryRoad) {
+    // The long page meets the full disk while it is written, the short one only when the file is closed.
+    NamedPage shortPage("a");
+    NamedPage longPage(std::string(100000, 'x').c_str());
+    for (const std::string& path : {SandboxPath("no/such/folder"), std::string("/dev/full")}) {
+        for (NamedPage* page : {&shortPage, &longPage}) {
+            VUXPrintFileDevice device(path, _writer.Get());
+            VUXListPtrVUXPrintImage list{page};
+            EXPECT_EQ(device.Print(page, _parameters), 0);
+            EXPECT_EQ(device.Print(&list, _parameters), 0);
+            EXPECT_EQ(VUXPrintMultiPageImage(&list, _parameters).Print(&device, _parameters), 0);
+        }
+    }
+    EXPECT_EQ(VUXPrintFileDevice(_path, nullptr).Print(&shortPage, _parameters), 0);
+}
+
+TEST_F(FileDevice, ADriverCanFailOneJobWithoutSpoilingTheNext) {
+    struct Moody : BracketWriter {
+        void DrvEnd() override {
+            if (std::exchange(fails, false)) ReportFailure();
+        }
+        bool fails = true;
+    } generator;
+    VUXPrintFileDevice device(_path, &generator);
+    NamedPage page("a");
+    EXPECT_EQ(device.Print(&page, _parameters), 0);
+    EXPECT_EQ(device.Print(&page, _parameters), 1);
+}
+
+TEST_F(FileDevice, LeavesTheFileToGeneratorsThatWriteItThemselves) {
+    for (const char* language : {"EMF", "RASTER", "SVG"}) {
+        BracketWriter generator(language);
+        VUXPrintFileDevice device(_path, &generator);
+        EXPECT_EQ(device.Begin(_parameters), 1);
+        device.End();
+        EXPECT_FALSE(std::filesystem::exists(_path));
+    }
+}
+
+TEST_F(FileDevice, CopiesAndGeneratorsSurviveTheDevice) {
+    NamedPage page("a");
+    auto original = std::make_unique<VUXPrintFileDevice>(_path, _writer.Get());
+    auto copy = std::make_unique<VUXPrintFileDevice>(*original);
+    original.reset();
+    EXPECT_EQ(copy->Print(&page, _parameters), 1);
+    EXPECT_EQ(Output(), "[a]");
+
+    copy.reset();
+    page.Decode(_writer.Get(), _parameters);
+    EXPECT_TRUE(_writer->HasFailed());
+}
+
+TEST_F(FileDevice, WritesIntoAStreamOfTheCallersByItsRealPath) {
+    std::filesystem::create_directory_symlink(SandboxDirectory(), SandboxPath("link"));
+    VUXPrintStream stream(SandboxPath("link/other.txt"), "CGM");
+    EXPECT_EQ(stream.GetPath().Bytes(), std::filesystem::canonical(SandboxDirectory()) / "other.txt");
+    EXPECT_EQ(stream.OpenRead(), 0);
+
+    _device.SetFile(&stream);
+    _writer->Attach(stream);
+    NamedPage page("a");
+    EXPECT_EQ(_device.Print(&page, _parameters), 1);
+    std::string text;
+    EXPECT_EQ(stream.OpenRead(), 1);
+    stream >> text;
+    EXPECT_EQ(text, "[a]");
+}
+
+TEST_F(FileDevice, NumbersHaveAPointWhateverTheLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new Comma));
+    BracketWriter generator;
+    std::ostringstream text;
+    generator.Attach(text);
+    generator.Begin(_parameters);
+    generator.Out() << 1.5;
+    EXPECT_EQ(text.str(), "[1.5");
+}
+
+TEST_F(FileDevice, TheSwitchLendsTheProcessLocaleToTheJob) {
+    setenv("NO_PRINT_IR_944952_ENV", "1", 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "C.utf8"));
+    _writer->Begin(_parameters);
+    _writer->Begin(_parameters, "again");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    _writer->End();
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.utf8");
+}
+
+}  // namespace

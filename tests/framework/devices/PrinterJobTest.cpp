@@ -1,0 +1,144 @@
+#include <cstdlib>
+
+#include "framework/diagnostics/VUXPrintLogManager.h"
+#include "framework/images/VUXPrintMultiPageFileImage.h"
+#include "framework/interfaces/VUXIPrinterManager.h"
+#include "host/kernel/VUXDictionary.h"
+#include "printers/device/VUXPrinterDevice.h"
+#include "tests/support/RoadFakes.h"
+
+namespace {
+
+using namespace vuxtest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A printer device with nothing behind it.
+struct DryDevice : VUXPrinterDevice {
+    using VUXPrinterDevice::VUXPrinterDevice;
+
+    int Begin(const VUXPrintParameters&) override {
+        events.push_back("Begin");
+        SetGenerator(VUXMakeRef<BracketWriter>().Get());
+        return begins;
+    }
+    void End() override {
+        if (!ends) ReportFailure();
+    }
+
+    bool begins = true;
+    bool ends = true;
+};
+
+struct PlugIn : VUXIPrinterManager {
+    VUXMetaClass* GetMetaObject() const override { return MetaObject(); }
+    HRESULT PrintExternal(VUXPrinterDevice*, const VUXPrintParameters& iParameters, VUXPrintImage* iImage) override {
+        events.push_back(iImage->GetDescription().Bytes() + " mapped " + std::to_string(iParameters.GetMapToPaper()));
+        return answer;
+    }
+    HRESULT GetPrinters(VUXListPtr<VUXPrinter>&) override { return S_OK; }
+    HRESULT GetDefaultPrinter(VUXPrinter*&) override { return E_NOTIMPL; }
+    HRESULT SetDefaultPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT AddPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT RemovePrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT ConfigurePrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT TestPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT RefreshPrinters() override { return E_NOTIMPL; }
+    HRESULT GetLastError(VUXUnicodeString&) override { return E_NOTIMPL; }
+
+    static inline HRESULT answer = S_OK;
+};
+
+class PrinterJob : public RoadTest {
+protected:
+    PrinterJob() {
+        setenv("LOGNAME", "ada", 1);
+        setenv("VUXPRINTLOG", _log.c_str(), 1);
+        _printer.SetDescription("Plotter 3");
+    }
+
+    const std::string _log = SandboxPath("jobs.log");
+    VUXPrinter _printer;
+    NamedPage _page{"/plans/hull.cgm"};
+};
+
+TEST_F(PrinterJob, LeavesOneRecordEach) {
+    DryDevice toFile(&_printer, WriteFile("old.prn", "stale"));
+    EXPECT_EQ(toFile.Print(&_page, _parameters), 1);
+    EXPECT_FALSE(std::filesystem::exists(SandboxPath("old.prn")));
+    EXPECT_EQ(_device.Print(&_page, _parameters), 1);
+    DryDevice refusing(&_printer);
+    refusing.begins = false;
+    EXPECT_EQ(refusing.Print(&_page, _parameters), 0);
+
+    const std::string head =
+        "< Start Print\n  User: ada\n  Date: [0-9/]+\n  Time: [0-9]{2}:[0-9]{2}:[0-9]{2}\n"
+        "  Host: [^\n]+\n  Printer: Plotter 3\n";
+    EXPECT_THAT(ReadFile(_log),
+                testing::MatchesRegex(
+                    head + "  PrintToFile: [^\n]*old.prn\n  Document: /plans/hull.cgm\n  Result: 1\n  End Print>\n\n" +
+                    head + "  Document: /plans/hull.cgm\n  Result: 0\n  End Print>\n\n"));
+}
+
+TEST_F(PrinterJob, ADocumentThatFailsToEndIsLoggedAsFailedEvenWithoutTheChosenLog) {
+    setenv("VUXPRINTLOG", SandboxPath("no/such/folder.log").c_str(), 1);
+    DryDevice device(&_printer);
+    device.ends = false;
+    VUXListPtrVUXPrintImage list{&_page};
+    EXPECT_EQ(device.Print(&list, _parameters), 0);
+    EXPECT_THAT(ReadFile(std::filesystem::temp_directory_path() / "print.log"), HasSubstr("Result: 0"));
+    device.ends = true;
+    EXPECT_EQ(device.Print(&list, _parameters), 1);
+}
+
+TEST_F(PrinterJob, FitsThePaperToThePrintersOwnForms) {
+    _page.width = 216;
+    _page.height = 279;
+    _parameters.SetImageFormatUse(1);
+    _device.Print(&_page, _parameters);
+    EXPECT_EQ(_page.parameters.GetCurrentForm().GetName(), "A ANSI");
+    DryDevice().Print(&_page, _parameters);
+    EXPECT_EQ(_page.parameters.GetCurrentForm().GetName(), "Letter");
+}
+
+TEST_F(PrinterJob, GoesToThePlugInForAnExternalPrinter) {
+    setenv("VUXPrintPlugIn", "PlugIn", 1);
+    VUXFillDictionary::Register("PlugIn", "Site",
+                                [](void*) -> void* { return static_cast<VUXBaseUnknown*>(new PlugIn); });
+    static const VUXMetaClass plugInClass("PlugIn", VUXClassKind::Implementation, VUXIPrinterManager::MetaObject());
+    VUXFillDictionary::Register(
+        &plugInClass, VUXIPrinterManager::MetaObject(),
+        [](VUXBaseUnknown* iPlugIn, void*) -> VUXIUnknown* { return VUXRetain(iPlugIn).Detach(); });
+    _printer.SetExternal();
+    DryDevice device(&_printer);
+    _parameters.SetImageFormatUse(1);
+    EXPECT_EQ(device.Print(&_page, _parameters), 1);
+    PlugIn::answer = 5;
+    EXPECT_EQ(VUXPrintMultiPageFileImage("book", "CGM").Print(&device, _parameters), 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("/plans/hull.cgm mapped 2", "book mapped 0"));
+    EXPECT_FALSE(std::filesystem::exists(_log));
+}
+
+TEST_F(PrinterJob, IsPublishedToScripts) {
+    _parameters.SetCurrentForm(VUXPrintForm("Letter", 0, 0));
+    _parameters.GetCurrentForm().SetOrientation(kOrientationLandscape);
+    VUXPrintLogManager& log = *VUXPrintLogManager::GetInstance();
+    log.SetDocumentSheetsCount(7);
+    log.BeginPrintout("/plans/hull.cgm", DryDevice(&_printer), _parameters);
+    log.SetEnvironment();
+    VUXPrintLogManager::DestroyInstance();
+
+    const std::pair<std::string, const char*> variables[] = {{"PRINTER_NAME", "Plotter 3"},
+                                                             {"DOC_PATH", "/plans"},
+                                                             {"DOC_NAME", "hull.cgm"},
+                                                             {"PAPER_WIDTH", "8.5"},
+                                                             {"PAPER_HEIGHT", "11"},
+                                                             {"PAPER_NAME", "Letter"},
+                                                             {"PAPER_ORIENTATION", "LANDSCAPE"},
+                                                             {"PAPER_UNIT", "INCH"},
+                                                             {"DOC_SHEETS_COUNT", "7"},
+                                                             {"DOC_SHEETS_NUM", "1"}};
+    for (const auto& [name, value] : variables) EXPECT_STREQ(std::getenv(("VUXPRT_" + name).c_str()), value) << name;
+}
+
+}  // namespace
