@@ -1,0 +1,36 @@
+#include "examples/print-sample/Inputs.h"
+
+#include "examples/print-sample/Options.h"
+#include "examples/print-sample/TestPage.h"
+#include "framework/images/VUXPrintFileImage.h"
+
+namespace sample {
+namespace {
+
+using Image = VUXRef<VUXPrintImage>;
+
+Image OpenTestPage(const std::string&) { return VUXMakeRef<TestPage>(); }
+
+Image OpenSvg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "SVG"); }
+Image OpenPng(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "PNG"); }
+Image OpenJpeg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "JPEG"); }
+
+constexpr Input kInputs[] = {
+    {"testpage", "a page that uses every drawing operation", OpenTestPage},
+    {".svg", "a vector drawing", OpenSvg},
+    {".png", "a picture", OpenPng},
+    {".jpg", "a photograph", OpenJpeg},
+};
+
+}  // namespace
+
+std::span<const Input> Inputs() { return kInputs; }
+
+const Input& FindInput(const std::string& iArgument) {
+    for (const Input& input : kInputs) {
+        if (input.name == (input.name.starts_with('.') ? ExtensionOf(iArgument) : iArgument)) return input;
+    }
+    throw UsageError("unknown input '" + iArgument + "'");
+}
+
+}  // namespace sample

@@ -1,0 +1,97 @@
+// The shortest honest host application: it opens something printable, chooses the paper and prints it into a file.
+
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+
+#include "examples/print-sample/Inputs.h"
+#include "examples/print-sample/Options.h"
+#include "examples/print-sample/Outputs.h"
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
+
+namespace sample {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitBadUsage = 2;
+constexpr float kMargin = 10.0f;  // Millimetres.
+
+void ShowUsage(std::ostream& ioStream) {
+    const auto list = [&ioStream](const char* iTitle, const auto& iChoices) {
+        ioStream << '\n' << iTitle << '\n';
+        for (const auto& choice : iChoices) {
+            const std::string name = (choice.name.starts_with('.') ? "FILE" : "") + std::string(choice.name);
+            ioStream << "  " << std::left << std::setw(12) << name << choice.description << '\n';
+        }
+    };
+    ioStream << "usage: print-sample INPUT OUTPUT [--paper NAME] [--landscape] [--dpi N] [--banner TEXT]\n";
+    list("INPUT", Inputs());
+    list("OUTPUT", Outputs());
+}
+
+/// A drawing is printed full size in the middle of the paper, or else as large as the margins allow.
+VUXPrintParameters ChooseParameters(const Options& iOptions, float iWidth, float iHeight) {
+    VUXPrintParameters parameters;
+    parameters.SetCurrentForm(iOptions.paper);
+    parameters.SetMargins(kMargin, kMargin, kMargin, kMargin);
+    if (iOptions.dpi) {
+        parameters.SetDPI(*iOptions.dpi);
+        parameters.SetUseCustomQuality(1);
+    }
+    if (iOptions.banner) {
+        parameters.SetBanner(*iOptions.banner);
+        parameters.SetBannerPosition(kBannerBottom);
+    }
+
+    const VUXPrintForm& paper = iOptions.paper;
+    const bool landscape = paper.GetOrientation() == kOrientationLandscape;
+    const float x = ((landscape ? paper.GetHeight() : paper.GetWidth()) - iWidth) / 2;
+    const float y = ((landscape ? paper.GetWidth() : paper.GetHeight()) - iHeight) / 2;
+    if (x >= kMargin && y >= kMargin && !paper.IsARoll())
+        parameters.SetPosition(x, y);
+    else
+        parameters.SetMapToPaper(kMapFitToPaper);
+    return parameters;
+}
+
+void ShowMessages() {
+    for (int i = 0; i < VUXPrintPropertiesManager::GetNbInfo(); ++i)
+        std::cerr << "print-sample: " << VUXPrintPropertiesManager::GetInfoMsg(i) << '\n';
+}
+
+void Print(const Options& iOptions) {
+    const Input& input = FindInput(iOptions.input);
+    const Output& output = FindOutput(iOptions.output);
+
+    const VUXRef<VUXPrintImage> image = input.open(iOptions.input);
+    float width = 0.0f, height = 0.0f;
+    if (!image || image->GetSize(width, height) != 1) throw PrintError("cannot read '" + iOptions.input + "'");
+    // Devices replace their file, and a folder is not one.
+    std::error_code ignored;
+    const bool written = !std::filesystem::is_directory(iOptions.output, ignored) &&
+                         output.write({iOptions, *image, ChooseParameters(iOptions, width, height)});
+    ShowMessages();
+    if (!written) throw PrintError("cannot write '" + iOptions.output + "'");
+}
+
+}  // namespace
+}  // namespace sample
+
+int main(int iCount, char** iArguments) {
+    using namespace sample;
+    if (iCount == 2 && std::string_view(iArguments[1]) == "--help") {
+        ShowUsage(std::cout);
+        return 0;
+    }
+    try {
+        Print(ParseOptions({iArguments + 1, iArguments + iCount}));
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "print-sample: " << error.what() << '\n';
+        ShowUsage(std::cerr);
+        return kExitBadUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "print-sample: " << error.what() << '\n';
+        return kExitFailure;
+    }
+}
