@@ -1,0 +1,19 @@
+#include "scene/primitives/VUXPrintPrimitive.h"
+
+#include <utility>
+
+#include "framework/geometry/VUXPrt2DfPolygonsSpaceSubdivision.h"
+
+void VUXPrintPrimitive::SetSubdivision(const VUXPrt2DfPolygonsSpaceSubdivision* iSubdivision) {
+    ShareSubdivision(iSubdivision ? std::make_shared<VUXPrt2DfPolygonsSpaceSubdivision>(*iSubdivision) : nullptr);
+}
+
+void VUXPrintPrimitive::GetSubdivision(VUXPrt2DfPolygonsSpaceSubdivision* oSubdivision) const {
+    if (!oSubdivision) return;
+    oSubdivision->Empty();
+    if (_subdivision) *oSubdivision = *_subdivision;
+}
+
+void VUXPrintPrimitive::ShareSubdivision(vuxprt::SharedSubdivision iSubdivision) {
+    _subdivision = iSubdivision && iSubdivision->GetNbPolygons() > 0 ? std::move(iSubdivision) : nullptr;
+}
