@@ -18,7 +18,8 @@ class VUXPrintTextPrimitive;
 
 namespace vuxprt {
 
-/// Turns the primitives of one flush, which outlive it, into generator calls. A group that is open at the end stays open.
+/// Turns the primitives of one flush, which outlive it, into generator calls. A group that is open at the end stays
+/// open.
 class PrimitivePainter {
 public:
     PrimitivePainter(VUXPrintGenerator& ioGenerator, const VUXPrintParameters& iParameters)

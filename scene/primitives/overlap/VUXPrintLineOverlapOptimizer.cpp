@@ -59,7 +59,7 @@ void VUXPrintLineOverlapOptimizer::MergeSegments() {
 void VUXPrintLineOverlapOptimizer::MergeOrFinish(Id iFirst) {
     _index->Remove(iFirst);
     VUXPrintSegmentCandidate first = (*_index)[iFirst];
-    for (Id from = iFirst + 1; const std::optional<Id> match = _index->FindFirstMatch(first, from); from = *match + 1) {
+    for (auto match = _index->FindFirstMatch(first, iFirst); match; match = _index->FindFirstMatch(first, *match + 1)) {
         // The merged segment has no scissor, so only what the scissors leave may go into it.
         if (first.ClipByRegion() == Clipping::Unusable) break;
         VUXPrintSegmentCandidate second = (*_index)[*match];
