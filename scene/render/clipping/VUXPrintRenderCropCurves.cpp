@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <utility>
+
+#include "framework/common/EnvironmentSwitch.h"
+#include "host/scene/reps/VUXVisFilters.h"
+#include "scene/render/LineModes.h"
+#include "scene/render/VUXPrintRender.h"
+
+using vuxprt::AreSameCropPoint;
+
+namespace {
+
+using Curve = std::span<const VUXMathPointf>;
+
+constexpr std::size_t kMinClosedCurvePoints = 4;
+
+bool AreSame(const VUXMathPointf& iA, const VUXMathPointf& iB) {
+    return AreSameCropPoint(VUXMathPoint(iA), VUXMathPoint(iB));
+}
+
+std::vector<Curve> ClosedCurvesOf(const l_VUXVisCurveClippingFilter& iFilter) {
+    const l_VUXVisCurveClippingFilter::Data& data = iFilter.GetData();
+    Curve rest = vuxprt::AsPoints3D(data.points.data(), static_cast<int>(data.points.size() / 3));
+    std::vector<Curve> curves;
+    for (const unsigned count : data.counts) {
+        const Curve curve = rest.first(std::min<std::size_t>(count, rest.size()));
+        rest = rest.subspan(curve.size());
+        if (curve.size() >= kMinClosedCurvePoints && AreSame(curve.front(), curve.back())) curves.push_back(curve);
+    }
+    return curves;
+}
+
+/// The matrix may be null.
+std::vector<VUXMathPoint> Placed(Curve iCurve, const VUX4x4Matrix* iMatrix) {
+    std::vector<VUXMathPoint> placed(iCurve.begin(), iCurve.end());
+    if (!iMatrix || iMatrix->IsIdentity()) return placed;
+    // Rounded as the line's points are, so that a line drawn along the curve still lies on it.
+    for (VUXMathPoint& point : placed) point = VUXMathPoint(VUXMathPointf(iMatrix->TransformPoint(point)));
+    return placed;
+}
+
+}  // namespace
+
+bool IsPDFCropViewDisabled() {
+    static const bool kDisabled = vuxprt::IsSwitchSet("PRINT_PDF_CROP_VIEW_DISABLE");
+    return kDisabled;
+}
+
+void VUXPrintRender::DrawCurveClipping(l_VUXVisCurveClippingFilter* iFilter) {
+    if (!iFilter || IsPDFCropViewDisabled()) return;
+    AddValidCurvesToFilter(iFilter);
+    _cropMatrix = _modelMatrix;
+}
+
+void VUXPrintRender::EndDrawCurveClipping() { _cropCurves.clear(); }
+
+bool VUXPrintRender::AddValidCurvesToFilter(l_VUXVisCurveClippingFilter* iFilter) {
+    if (iFilter && !IsPDFCropViewDisabled()) {
+        _cropCurves.insert(_cropCurves.end(), ClosedCurvesOf(*iFilter).size(), iFilter);
+    }
+    return true;
+}
+
+void VUXPrintRender::DrawCropped(std::vector<VUXMathPointf> iPoints, int iLineType) {
+    LineData kept;
+    ClipPolyLineByCurve({std::move(iPoints), iLineType}, {_cropCurves.back(), &_cropMatrix}, kept);
+}
+
+HRESULT VUXPrintRender::ClipPolyLineByCurve(const LineData& iLine, const FilterData& iFilter, LineData& oLine) {
+    if (iLine.points.size() < 2 || !iFilter.filter || iFilter.filter->GetData().counts.empty()) return E_FAIL;
+    // The curves of a projected filter are compared with the line on the page, the others with it in the model.
+    const bool cutsOnPage = iFilter.filter->GetData().projected;
+    const auto onPage = [this](const VUXMathPointf& iPoint) {
+        const Point2f page = ToPage(iPoint);
+        return VUXMathPointf(page.x, page.y, 0);
+    };
+    std::vector<VUXMathPoint> line;
+    for (const VUXMathPointf& point : iLine.points) line.emplace_back(cutsOnPage ? onPage(point) : point);
+
+    _clippedLinePoints = {};
+    for (const Curve curve : ClosedCurvesOf(*iFilter.filter)) {
+        CropSegments(line, Placed(curve, cutsOnPage ? iFilter.matrix : nullptr));
+    }
+
+    oLine = {{}, iLine.lineType};
+    for (const ClippedLineData& segment : _clippedLinePoints.GetSegments()) {
+        if (AreSameCropPoint(segment.start, segment.end)) continue;
+        for (const VUXMathPointf& end : {VUXMathPointf(segment.start), VUXMathPointf(segment.end)}) {
+            oLine.points.push_back(cutsOnPage ? end : onPage(end));
+        }
+    }
+    if (!_clippedLinePoints.GetSegments().empty()) _clippingVolumesActive = false;
+    DrawClippedPolyline(oLine.points);
+    return S_OK;
+}
+
+void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve) {
+    const int nbCurvePoints = static_cast<int>(iCurve.size());
+    bool endInside = IsInsideCurve(iLine.front(), iCurve.data(), nbCurvePoints);
+    for (std::size_t index = 1; index < iLine.size(); ++index) {
+        const VUXMathPoint& start = iLine[index - 1];
+        const VUXMathPoint& end = iLine[index];
+        const bool startInside = std::exchange(endInside, IsInsideCurve(end, iCurve.data(), nbCurvePoints));
+        const bool bothOutside = !startInside && !endInside;
+
+        VUXMathPoint first, second;
+        if (startInside && endInside) {
+            _clippedLinePoints.AddToClippedLinePoints({start, end});
+        } else if (FindIntersectionWithCurve(start, end, iCurve.data(), nbCurvePoints, first, second, bothOutside)) {
+            _clippedLinePoints.AddToClippedLinePoints(bothOutside   ? ClippedLineData{first, second}
+                                                      : startInside ? ClippedLineData{start, first}
+                                                                    : ClippedLineData{first, end});
+        }
+    }
+}
+
+// The points come in pairs. Each run of segments that follow on from one another is one polyline.
+void VUXPrintRender::DrawClippedPolyline(Points3D iPagePoints) {
+    std::vector<Point2f> run;
+    for (std::size_t start = 0; start + 1 < iPagePoints.size(); start += 2) {
+        for (const VUXMathPointf& end : iPagePoints.subspan(start, 2)) run.push_back({end.x, end.y});
+        const std::size_t next = start + 2;
+        if (next < iPagePoints.size() && AreSame(iPagePoints[next - 1], iPagePoints[next])) continue;
+        const TessFlag flag = run.size() == 2 ? kTessSegments : kTessCurve;
+        SendPolyline(std::exchange(run, {}), flag);
+    }
+}
