@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include <freetype/freetype.h>
