@@ -30,7 +30,8 @@ void SkipCharset(BigEndianReader& ioReader, int iGlyphCount) {
     // The format is also the size of a range's count. Glyph 0 has no name.
     const int format = ioReader.ReadUCHAR();
     if (format > 2) ioReader.Fail();
-    for (int named = 1; named < iGlyphCount && ioReader.Ok(); named += 1 + ioReader.ReadUnsigned(format)) ioReader.Skip(2);
+    for (int named = 1; named < iGlyphCount && ioReader.Ok(); named += 1 + ioReader.ReadUnsigned(format))
+        ioReader.Skip(2);
 }
 
 void SkipFdSelect(BigEndianReader& ioReader, int iGlyphCount) {

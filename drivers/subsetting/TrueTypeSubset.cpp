@@ -47,7 +47,8 @@ bool CheckCompositeForGlyph(std::string_view iGlyph, std::vector<int>& ioCompone
 }
 
 /// The data of every glyph by its id, empty for those that are not kept.
-std::optional<std::vector<std::string_view>> CollectGlyphs(const TrueTypeSource& iSource, std::span<const int> iGlyphs) {
+std::optional<std::vector<std::string_view>> CollectGlyphs(const TrueTypeSource& iSource,
+                                                           std::span<const int> iGlyphs) {
     std::vector<std::string_view> kept(iSource.glyphCount);
     std::size_t keptSize = 0;
     for (std::vector<int> waiting(iGlyphs.begin(), iGlyphs.end()); !waiting.empty();) {

@@ -131,7 +131,8 @@ private:
 
         std::string bytes;
         AppendBigEndian(bytes, iVersion, 4);
-        for (const std::size_t field : {count, searchRange, entrySelector, rangeShift}) AppendBigEndian(bytes, field, 2);
+        for (const std::size_t field : {count, searchRange, entrySelector, rangeShift})
+            AppendBigEndian(bytes, field, 2);
 
         std::size_t offset = kOffsetTableSize + kDirectoryEntrySize * count;
         for (const Table& table : _tables) {
@@ -202,7 +203,8 @@ unsigned short GetUnitsPerEM(VUXFont* iFont) {
     const auto* face = VUXDynamicCast<VUXOutlineFont>(iFont);
     unsigned offset = 0;
     unsigned length = 0;
-    if (!file || FAILED(VUXFont::GetTableEntry(file.get(), "head", offset, length, face ? face->GetFontFaceOffset() : 0))) {
+    if (!file ||
+        FAILED(VUXFont::GetTableEntry(file.get(), "head", offset, length, face ? face->GetFontFaceOffset() : 0))) {
         return kUsualUnitsPerEm;
     }
     const std::optional<std::string> units = FontFile(path).Read(offset + kUnitsPerEmInHead, 2);

@@ -30,7 +30,8 @@ MATCHER_P(IsAbout, expected, "") {
 
 /// Counted from the lower left corner, as the page is.
 Rgba PixelOf(const VUXPixelImage& iImage, int iX, int iY) {
-    const unsigned char* pixel = iImage.GetPixelsToRead() + 4 * ((iImage.GetHeight() - 1 - iY) * iImage.GetWidth() + iX);
+    const unsigned char* pixel =
+        iImage.GetPixelsToRead() + 4 * ((iImage.GetHeight() - 1 - iY) * iImage.GetWidth() + iX);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
@@ -356,10 +357,19 @@ TEST(CanvasUtilities, AGradientMaterialKeepsTenStopsAndItsRadiusOnATurnedPage) {
     const VUXMath3x3Matrix turnedAndDoubled(0, -2, 10, 2, 0, 0, 0, 0, 1);
     const auto material = VUXAdopt(VUX2DGUtils::CreateMaterialFromGradient(&gradient, turnedAndDoubled));
 
-    const std::pair<const char*, float> expected[] = {
-        {"NbStop", 10}, {"StopOffset0", 0}, {"StopOffset1", 0.125f}, {"StopOffset9", 1}, {"StopColor9", 0.625f},
-        {"Linear", 0},  {"Radius", 10},     {"PtAX", 10},            {"PtAY", 2},        {"PtBX", 8},
-        {"a11", 1},     {"a13", 0},         {"a23", -6}};
+    const std::pair<const char*, float> expected[] = {{"NbStop", 10},
+                                                      {"StopOffset0", 0},
+                                                      {"StopOffset1", 0.125f},
+                                                      {"StopOffset9", 1},
+                                                      {"StopColor9", 0.625f},
+                                                      {"Linear", 0},
+                                                      {"Radius", 10},
+                                                      {"PtAX", 10},
+                                                      {"PtAY", 2},
+                                                      {"PtBX", 8},
+                                                      {"a11", 1},
+                                                      {"a13", 0},
+                                                      {"a23", -6}};
     for (const auto& [name, value] : expected) EXPECT_FLOAT_EQ(material->GetParameterValue(name)[0], value) << name;
     EXPECT_EQ(VUX2DGUtils::CreateMaterialFromGradient(nullptr, {}), nullptr);
     EXPECT_EQ(VUX2DGUtils::AddRaster({}), nullptr);

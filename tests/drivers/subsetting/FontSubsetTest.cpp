@@ -27,7 +27,8 @@ class Face {
 public:
     explicit Face(std::string iBytes) : _bytes(std::move(iBytes)) {
         FT_Init_FreeType(&_library);
-        EXPECT_EQ(FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(_bytes.data()), _bytes.size(), 0, &_face), 0);
+        EXPECT_EQ(
+            FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(_bytes.data()), _bytes.size(), 0, &_face), 0);
     }
     ~Face() { FT_Done_FreeType(_library); }
 
@@ -38,7 +39,8 @@ public:
         EXPECT_EQ(FT_Load_Glyph(_face, iGlyph, FT_LOAD_NO_SCALE), 0) << iGlyph;
         std::vector<FT_Pos> coordinates;
         const FT_Outline& outline = _face->glyph->outline;
-        for (const auto& [x, y] : std::span(outline.points, outline.n_points)) coordinates.insert(coordinates.end(), {x, y});
+        for (const auto& [x, y] : std::span(outline.points, outline.n_points))
+            coordinates.insert(coordinates.end(), {x, y});
         return coordinates;
     }
 
@@ -100,8 +102,8 @@ void ExpectOnlyGlyphs(const std::string& iSubset, const Face& iSource, const std
 /// Four glyphs with short offsets; the last is a composite of glyph 2 and of itself.
 Tables TinyTrueType() {
     const std::string composite = Bytes(2, {0xFFFF, 0, 0, 0, 0, 0x29, 2, 0, 0, 0x4000, 0, 3, 0});
-    return {{"head", std::string(54, '\0')},       {"GSUB", "dropped"},
-            {"maxp", Bytes(2, {0, 0x5000, 4})},    {"loca", Bytes(2, {0, 1, 2, 4, 17})},
+    return {{"head", std::string(54, '\0')},      {"GSUB", "dropped"},
+            {"maxp", Bytes(2, {0, 0x5000, 4})},   {"loca", Bytes(2, {0, 1, 2, 4, 17})},
             {"glyf", "\0a\0b\0ccc"s + composite}, {"name", "fives"}};
 }
 
@@ -116,7 +118,8 @@ std::string Index(const std::vector<std::string>& iEntries) {
 std::string CidKeyedFont(int iFontDictCount) {
     const auto number = [](std::size_t iValue) { return "\x1C" + Bytes(2, {iValue}); };
     const auto triangle = [&](int iSide) {
-        return number(0) + "\x16" + number(iSide) + "\x06" + "\x20\x0A\x0E";  // hmoveto, hlineto, callsubr -107, endchar
+        return number(0) + "\x16" + number(iSide) + "\x06" +
+               "\x20\x0A\x0E";  // hmoveto, hlineto, callsubr -107, endchar
     };
     const std::string charset = Bytes(1, {2}) + Bytes(2, {1, 1});
     const std::string fdSelect = Bytes(1, {0, 0, 0, iFontDictCount > 1});

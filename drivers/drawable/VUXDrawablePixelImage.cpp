@@ -1,0 +1,146 @@
+#include "drivers/drawable/VUXDrawablePixelImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "drivers/drawable/ScanlineFiller.h"
+#include "host/kernel/VUXNumbers.h"
+#include "host/kernel/VUXRef.h"
+#include "scene/render/VUXPrintRender.h"
+
+namespace {
+
+/// From this thickness on, an oblique line is filled as a quadrilateral.
+constexpr int kLeastFilledThickness = 3;
+/// The grey that keyed insertion leaves out.
+constexpr unsigned char kKeyLevel = 254;
+
+double Distance(int iFrom, int iTo) { return static_cast<double>(iTo) - iFrom; }
+
+int Rounded(double iValue) { return VUXToInt(std::floor(iValue + 0.5)); }
+
+int PixelsAt(int iDpi, int iCount, float iPixelSize) {
+    if (IsTIFFSizePrecise()) return Rounded(iPixelSize * static_cast<float>(iCount) * static_cast<float>(iDpi) / 25.4f);
+    return Rounded(iPixelSize * (static_cast<double>(iCount) * iDpi) / 25.4);
+}
+
+/// Turns an RGBA image into a bilevel one in which what was transparent is the key.
+void KeyOutTransparency(VUXPixelImage& ioImage) {
+    ioImage.ChangeTransparencyToColor(kKeyLevel, kKeyLevel, kKeyLevel);
+    if (FAILED(ioImage.ChangeFormat(kPixelRGB))) return;
+    // The host takes the key from the first pixel of the last row.
+    const std::size_t lastRow = std::size_t{3} * ioImage.GetWidth() * (ioImage.GetHeight() - 1);
+    std::fill_n(ioImage.GetPixelsToModify() + lastRow, 3, kKeyLevel);
+    ioImage.ChangeFormat(kPixelBilevel);
+}
+
+}  // namespace
+
+VUXDrawablePixelImage::VUXDrawablePixelImage(int iWidth, int iHeight, VUXPixelImageFormat iFormat)
+    : VUXPixelImage(iWidth, iHeight, iFormat) {}
+
+VUXDrawablePixelImage::Span VUXDrawablePixelImage::VisibleSpan(int iY, int iX0, int iX1) const {
+    if (!Contains(0, iY)) return {};
+    return {std::clamp(std::min(iX0, iX1), 0, GetWidth()), std::clamp(std::max(iX0, iX1), 0, GetWidth())};
+}
+
+void VUXDrawablePixelImage::DrawHLine(int iY, int iX0, int iX1) {
+    const int last = std::min(std::max(iX0, iX1), GetWidth() - 1);
+    for (int x = std::max(std::min(iX0, iX1), 0); x <= last; ++x) DrawPoint(x, iY);
+}
+
+void VUXDrawablePixelImage::DrawLine(int iX0, int iY0, int iX1, int iY1) {
+    if (std::min(iX0, iX1) >= GetWidth() || std::min(iY0, iY1) >= GetHeight()) return;
+    if (_thickness >= kLeastFilledThickness && iX0 != iX1 && iY0 != iY1) {
+        DrawThickLine(iX0, iY0, iX1, iY1);
+    } else if (std::abs(Distance(iX0, iX1)) <= std::abs(Distance(iY0, iY1))) {
+        DrawSteepLine(iX0, iY0, iX1, iY1);
+    } else {
+        DrawShallowLine(iX0, iY0, iX1, iY1);
+    }
+}
+
+void VUXDrawablePixelImage::DrawSteepLine(int iX0, int iY0, int iX1, int iY1) {
+    const int step = iY1 < iY0 ? -1 : 1;
+    int spanWidth = _thickness;
+    double advance = 0;
+    if (iX0 != iX1) {
+        const double slope = Distance(iY0, iY1) / Distance(iX0, iX1);
+        spanWidth = VUXToInt(_thickness * std::sqrt(slope * slope + 1) / std::abs(slope) + 0.5);
+        advance = Distance(iX0, iX1) / Distance(iY0, iY1) * step;
+    }
+
+    double x = Distance(spanWidth / 2, iX0);
+    for (int y = iY0;; y += step, x += advance) {
+        DrawHLine(y, VUXToInt(x), VUXToInt(std::trunc(x) + spanWidth));
+        if (y == iY1) return;
+    }
+}
+
+void VUXDrawablePixelImage::DrawShallowLine(int iX0, int iY0, int iX1, int iY1) {
+    const int step = iX1 < iX0 ? -1 : 1;
+    const double slope = Distance(iY0, iY1) / Distance(iX0, iX1);
+    const int columnHeight = iY0 == iY1 ? _thickness : VUXToInt(_thickness * std::sqrt(slope * slope + 1) + 0.5);
+
+    double y = Distance(columnHeight / 2, iY0);
+    for (int x = iX0;; x += step, y += slope * step) {
+        for (int i = 0; i < columnHeight; ++i) DrawPoint(x, VUXToInt(std::trunc(y) + i));
+        if (x == iX1) return;
+    }
+}
+
+void VUXDrawablePixelImage::DrawThickLine(int iX0, int iY0, int iX1, int iY1) {
+    const double dx = Distance(iX0, iX1);
+    const double dy = Distance(iY0, iY1);
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double hx = Rounded(_thickness * dy / (2 * length));
+    const double hy = Rounded(_thickness * dx / (2 * length));
+
+    const int cornerCount = 4;
+    const double exact[] = {iX0 - hx, iY0 + hy, iX0 + hx, iY0 - hy, iX1 + hx, iY1 - hy, iX1 - hx, iY1 + hy};
+    int corners[2 * cornerCount];
+    std::ranges::transform(exact, corners, VUXToInt);
+    DrawFillArea(1, &cornerCount, corners);
+}
+
+void VUXDrawablePixelImage::DrawFillArea(int iPolygonCount, const int* iCounts, const int* iPoints) {
+    if (!iCounts || !iPoints || iPolygonCount < 1) return;
+    const std::span counts(iCounts, iPolygonCount);
+    if (std::ranges::min(counts) < 3) return;
+
+    const int thickness = std::exchange(_thickness, 1);
+    vuxprt::ScanlineFiller filler;
+    for (const int count : counts) {
+        for (int i = 0; i < count; ++i) {
+            const bool closing = i == count - 1;
+            const int* from = iPoints + 2 * i;
+            const int* to = closing ? iPoints : from + 2;
+            DrawLine(from[0], from[1], to[0], to[1]);
+            filler.AddEdge(from[0], from[1], to[0], to[1], closing);
+        }
+        iPoints += 2 * count;
+    }
+    filler.Scan(GetHeight(), GetWidth() - 1, [this](int iRow, int iX0, int iX1) { DrawHLine(iRow, iX0, iX1); });
+    _thickness = thickness;
+}
+
+void VUXDrawablePixelImage::DrawBitmap(int iX, int iY, const VUXPixelImage* iImage, int iDpi) {
+    if (!iImage || iImage->GetFormat() == kPixelUnknown) return;
+    const int columns = PixelsAt(iDpi, iImage->GetWidth(), iImage->GetXPixelSize());
+    const int rows = PixelsAt(iDpi, iImage->GetHeight(), iImage->GetYPixelSize());
+    const auto zoomed = VUXAdopt(iImage->CreateZoomedImage(columns, rows, kZoomSharp));
+    if (!zoomed) return;
+
+    VUXInsertionMode mode = kInsertBlended;
+    if (zoomed->GetFormat() != kPixelRGBA) {
+        zoomed->ChangeFormat(GetFormat());
+        mode = kInsertOpaque;
+    } else if (GetFormat() == kPixelBilevel) {
+        KeyOutTransparency(*zoomed);
+        mode = kInsertKeyed;
+    }
+    // A row that is still held back would later be written over the bitmap.
+    Flush();
+    InsertPixelImage(iX, iY, zoomed.Get(), mode);
+}
