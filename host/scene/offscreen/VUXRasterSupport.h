@@ -9,6 +9,7 @@ class VUXVizDisplayContext;
 /// It has the size of the image and all other settings of the source. A null context stands for the source's. The
 /// caller owns the result, which is null without a source, for an image of another format, and while off-screen drawing
 /// is unavailable. There is one way of drawing, so `iAccelerated` changes nothing.
+/// The background is transparent unless an overload says otherwise.
 VUXSupport* createSupport(const VUXSupport* iSource, VUXPixelImage* ioImage, VUXVizDisplayContext* iContext,
                           int iAccelerated);
 
