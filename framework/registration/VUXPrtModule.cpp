@@ -15,6 +15,7 @@
 #include "framework/interfaces/VUXIPrtRasterGeneratorImageInfo.h"
 #include "framework/interfaces/VUXITranslationService.h"
 #include "host/kernel/VUXLinkage.h"
+#include "model/images/VUXVectorImageRenderImpl.h"
 
 namespace vuxprt {
 namespace {
@@ -54,6 +55,8 @@ constinit const VUXRegistration kRegistrationTable[] = {
     // The marshalling ties of the SVG import and SVG properties, and the publishing settings.
 
     // The vector-image render.
+    RegisterVectorImageRenderInterface,
+    RegisterVectorImageRenderFactory,
 
     nullptr,
 };

@@ -43,7 +43,9 @@ double Builder::AddTileContent(const Tiling& iTiling, const Context& iContext, V
 }
 
 bool Builder::SetPatternFill(VUXPrtShapeElt& ioShape, Tiling iTiling, const Context& iContext) {
-    // A canvas takes the tile from where it is drawn, one tile at a time: it must lie on the page, whole.
+    // Only the canvas lets a pattern follow its shape's transform.
+    if (VUXMath3x3Matrix matrix; ioShape.GetTransformAttributes().GetTransformationMatrix(matrix)) return false;
+    // It takes the tile from where that is drawn, one tile at a time: it must lie on the page, upright and whole.
     if (iContext.inPattern || !KeepsAxes(iTiling.toPage)) return false;
     const Box placed = ToBox(MapBox(iTiling.toPage, iTiling.tile));
     if (!placed.HasArea()) return false;
