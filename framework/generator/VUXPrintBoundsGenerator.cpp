@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/generator/ScissorRegion.h"
+#include "framework/generator/page/ScissorRegion.h"
 #include "host/images/VUXPixelImage.h"
 
 using namespace vuxprt;

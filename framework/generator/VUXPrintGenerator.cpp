@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/generator/ScissorRegion.h"
+#include "framework/generator/page/ScissorRegion.h"
 #include "host/canvas/model/VUXPrintGradient.h"
 #include "host/fonts/VUXFont.h"
 #include "host/images/VUXPixelImage.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/common/EnvironmentSwitch.h"
-#include "framework/generator/Margins.h"
 #include "framework/generator/VUXPrintGenerator.h"
+#include "framework/generator/page/Margins.h"
 #include "host/fonts/VUXFont.h"
 #include "host/images/VUXPixelImage.h"
 #include "printers/manager/VUXPrinter.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "framework/generator/ScissorRegion.h"
 #include "framework/generator/VUXPrintGenerator.h"
 #include "framework/generator/VUXPrintLinetypeUtilities.h"
+#include "framework/generator/page/ScissorRegion.h"
 
 using namespace vuxprt;
 

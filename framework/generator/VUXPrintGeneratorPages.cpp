@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/generator/Margins.h"
 #include "framework/generator/VUXPrintGenerator.h"
 #include "framework/generator/VUXPrintLinetypeUtilities.h"
+#include "framework/generator/page/Margins.h"
 #include "printers/manager/VUXPrinter.h"
 #include "printers/manager/VUXPrinterManager.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "framework/generator/ScissorRegion.h"
 #include "framework/generator/VUXPrintGenerator.h"
+#include "framework/generator/page/ScissorRegion.h"
 
 using namespace vuxprt;
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "framework/common/EnvironmentSwitch.h"
-#include "framework/generator/Margins.h"
-#include "framework/generator/ScissorRegion.h"
 #include "framework/generator/VUXPrintGenerator.h"
+#include "framework/generator/page/Margins.h"
+#include "framework/generator/page/ScissorRegion.h"
 #include "host/clipping/VUXPrintPolygonTools.h"
 #include "host/kernel/VUXChecks.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
-#include "framework/generator/ScissorRegion.h"
 #include "framework/generator/VUXPrintGenerator.h"
+#include "framework/generator/page/ScissorRegion.h"
 #include "framework/generator/text/TextUtilities.h"
 #include "framework/generator/text/TrueTypeTessellation.h"
 #include "host/clipping/VUXPrintPolygonTools.h"

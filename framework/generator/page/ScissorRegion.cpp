@@ -1,4 +1,4 @@
-#include "framework/generator/ScissorRegion.h"
+#include "framework/generator/page/ScissorRegion.h"
 
 #include <algorithm>
 #include <memory>
