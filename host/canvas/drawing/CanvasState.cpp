@@ -129,10 +129,11 @@ CanvasFont::Layout CanvasFont::LayOut(const VUXMathPoint2Df& iPoint, const VUXUn
 
     const VUXFont* font = FindFont(path, weight);
     if (!font) return {};
+    const float em = height * font->GetUnitsPerEm() / std::max(font->GetAscent() - font->GetDescent(), 1);
     VUX2DGeomTextAttributeSet attributes;
     attributes.x = iPoint.x;
     attributes.y = iPoint.y;
-    attributes.size = height;
+    attributes.size = em;
     attributes.anchorRow = static_cast<short>(align);
     attributes.kerning = 1;
     VUX2DGeomTextBoundingBox box;
@@ -142,7 +143,7 @@ CanvasFont::Layout CanvasFont::LayOut(const VUXMathPoint2Df& iPoint, const VUXUn
     if (style != kCanvasTextPlain) {
         const double rise = style == kCanvasTextUnderline ? kUnderline : kStrikeThrough;
         layout.decoration =
-            CanvasPath::Rectangle(box.outline[0], iPoint.y + rise * height, box.width, kRuleThickness * height);
+            CanvasPath::Rectangle(box.outline[0], iPoint.y + rise * em, box.width, kRuleThickness * em);
     }
     return layout;
 }

@@ -319,7 +319,7 @@ int VUX2DGSkiaDrawing::GetTextAdvanceWidth(const VUXUnicodeString& iText) const 
 }
 
 void VUX2DGSkiaDrawing::DrawTextW(const Point& iPoint, const VUXUnicodeString& iText, bool) {
-    constexpr float kStrokeFontWeight = 1.0f / 16;  // Of the em.
+    constexpr float kStrokeFontWeight = 1.0f / 16;  // Of the text's height.
 
     CanvasState& state = *_state;
     const CanvasFont::Layout text = state.font.LayOut(iPoint, iText);

@@ -118,7 +118,7 @@ public:
     // Text
 
     void SetFontAttributes(const VUX2DGFontAttributes& iAttributes);
-    /// The font's em.
+    /// From the descender line to the ascender line, as generators measure it.
     void SetTextHeight(float iHeight);
     void SetTextWeight(VUX2DGTextWeight iWeight);
     void SetTextAlign(VUX2DGTextAlign iAlign);

@@ -301,7 +301,7 @@ TEST_F(CanvasGenerator, TheMaskBitmapGivesTilesAndRastersThatOutliveIt) {
 
 TEST_F(CanvasGenerator, TextStandsOnItsBaselineAsItsAnchorSays) {
     Begin();
-    canvas->SetTextAttribute(kTextHeight, 40);
+    canvas->SetTextAttribute(kTextHeight, 40 * 2384 / 2048.0f);  // an em of 40 pixels
     // In DejaVu Sans a T is 0.61 em wide and 0.73 em high, with its bar at the top.
     EXPECT_EQ(canvas->GetTextAdvanceWidth("T"), 24);
     for (const auto& [anchor, left] :
