@@ -1,5 +1,6 @@
 #include "examples/print-sample/Outputs.h"
 
+#include "examples/print-sample/Pictures.h"
 #include "framework/devices/VUXPrintFileDevice.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "printers/driver_table/VUXPrintDriverManager.h"
@@ -29,6 +30,7 @@ bool WriteEmf(const Job& iJob) {
 constexpr Output kOutputs[] = {
     {".pdf", "a page from the PDF printer", WritePdf},
     {".emf", "an enhanced metafile", WriteEmf},
+    {".png", "a picture of an SVG file", WritePng},
 };
 
 }  // namespace

@@ -142,8 +142,7 @@ CanvasFont::Layout CanvasFont::LayOut(const VUXMathPoint2Df& iPoint, const VUXUn
     Layout layout{PathOf(font->Tess2DText(iText, attributes), font->IsOutline()), !font->IsOutline(), {}, box.width};
     if (style != kCanvasTextPlain) {
         const double rise = style == kCanvasTextUnderline ? kUnderline : kStrikeThrough;
-        layout.decoration =
-            CanvasPath::Rectangle(box.outline[0], iPoint.y + rise * em, box.width, kRuleThickness * em);
+        layout.decoration = CanvasPath::Rectangle(box.outline[0], iPoint.y + rise * em, box.width, kRuleThickness * em);
     }
     return layout;
 }
