@@ -1,0 +1,232 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "printers/descriptions/VUXPrinterUtility.h"
+#include "printers/manager/VUXPrintersSettingsCtl.h"
+#include "tests/printers/PrinterFixtures.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/XmlText.h"
+
+namespace vuxtest {
+namespace {
+
+constexpr const char* kHeader = "*COM N\n*EXPORT EPS\n";
+
+VUXPrinter Plotter(const std::string& iDeviceName) {
+    RegisterFakeDrivers();
+    VUXPrinter printer = DescribedBy(iDeviceName);
+    printer.SetDescription("Plotter <é> 2");
+    printer.SetLanguage("HPGL2");
+    printer.SetDefaultForm(VUXPrintForm("USER", 500, 700.25f, kUnitMillimetre, kOrientationLandscape));
+    printer.SetMaxForm(VUXPrintForm("J U.S.Standard", 0, 0));
+    printer.SetDefaultMargins(1, 2, 3, 4.5f);
+    printer.SetUnixExecutionScript({"lp '&lt;'", ""});
+    printer.SetWindowsExecutionScript({"rem Default:queue", "echo \"a\" > b"});
+    printer.SetWindowsRuntimeScript({"rem Default: out"});
+    FakePropertiesOf(printer).SetDPI(720);
+    return printer;
+}
+
+VUXPrinter FromXml(const std::string& iChildren) {
+    return ReadPrinter(WriteFile("p.xml", "<root>\n <printer>\n  " + iChildren + "\n </printer>\n</root>\n"));
+}
+
+TEST(Description, ReadsBackEqualFromEveryStore) {
+    for (const std::string& name :
+         {SandboxPath("p.xml"), SandboxPath("p.XML"), SandboxPath("p.plot_cfg"), std::string("Setting : 1-p.plot_cfg")}) {
+        SCOPED_TRACE(name);
+        const VUXPrinter written = Plotter(name);
+        ASSERT_EQ(written.SaveDescription(), 1);
+
+        VUXPrinter read = ReadPrinter(name);
+        EXPECT_EQ(read.GetDescription(), written.GetDescription());
+        EXPECT_EQ(read.GetLanguage(), "HPGL2");
+        EXPECT_EQ(FormText(read.GetDefaultForm()), "USER 500x700.25 landscape");
+        EXPECT_EQ(read.GetMaxForm(), written.GetMaxForm());
+        EXPECT_EQ(MarginsOf(read), MarginsOf(written));
+        EXPECT_EQ(read.GetUnixExecutionScript(), written.GetUnixExecutionScript());
+        EXPECT_EQ(read.GetUnixRuntimeScript(), written.GetUnixRuntimeScript());
+        EXPECT_EQ(read.GetWindowsExecutionScript(), written.GetWindowsExecutionScript());
+        EXPECT_EQ(read.GetWindowsRuntimeScript(), written.GetWindowsRuntimeScript());
+        EXPECT_EQ(read.GetExecDefault() + "|" + read.GetRunTimeDefault(), "queue| out");
+        EXPECT_EQ(FakePropertiesOf(read).GetDPI(), 720);
+    }
+    EXPECT_FALSE(std::filesystem::exists("Setting : 1-p.plot_cfg"));
+}
+
+TEST(Description, IsWrittenInTheLayoutOfItsFormat) {
+    Plotter(SandboxPath("p.xml")).SaveDescription();
+    EXPECT_EQ(ReadFile("p.xml"),
+              R"(<?xml version="1.0" encoding="UTF-8"?><root><printer name="Plotter &lt;é> 2" export="HPGL2">)"
+              R"(<defaultFormat name="USER" width="500" height="700.25" orientation="landscape"/>)"
+              R"(<maxFormat name="J U.S.Standard"/><defaultMargins left="1" right="2" top="3" bottom="4.5"/>)"
+              "<execUnix>lp &amp;apos;&amp;amp;lt;&amp;apos;\n\n</execUnix>"
+              "<execWindows>rem Default:queue\necho &amp;quot;a&amp;quot; &amp;gt; b\n</execWindows>"
+              "<rtimeUnix></rtimeUnix><rtimeWindows>rem Default: out\n</rtimeWindows>"
+              R"(<HPGL2Properties dpi="720"/></printer></root>)");
+
+    VUXPrinter printer = Plotter(SandboxPath("p.plot_cfg"));
+    printer.SetDescription("Two\n*EXPORT lines");
+    printer.SaveDescription();
+    EXPECT_EQ(ReadFile("p.plot_cfg"),
+              "*COM Two *EXPORT lines\n*EXPORT HPGL2\n*MAXFORMAT J U.S.Standard\n*DEFAULTFORMAT 500 700.25\n"
+              "*DEFAULTORIENTATION LANDSCAPE\n*DEFAULTMARGINS 1 2 3 4.5\n"
+              "*BEGIN_UNIX_RTIME\n*END_UNIX_RTIME\n*BEGIN_WINDOWS_RTIME\nrem Default: out\n*END_WINDOWS_RTIME\n"
+              "*BEGIN_UNIX_EXEC\nlp '&lt;'\n\n*END_UNIX_EXEC\n"
+              "*BEGIN_WINDOWS_EXEC\nrem Default:queue\necho \"a\" > b\n*END_WINDOWS_EXEC\n");
+}
+
+TEST(Description, ASaveThatFailsAnswersZero) {
+    std::filesystem::create_symlink("/dev/full", "full.plot_cfg");
+    std::filesystem::create_symlink("/dev/full", "full.xml");
+    VUXPrinterManager::GetPrintersSettingsCtl()->SetLock("Setting : locked", 1);
+    for (const char* name : {"full.plot_cfg", "full.xml", "absent/p.xml", "Setting : locked", "p.txt", ".xml.XML"}) {
+        VUXPrinter printer = Plotter("p.xml");
+        printer.SetDeviceName(name);
+        EXPECT_EQ(printer.SaveDescription(), 0) << name;
+    }
+}
+
+TEST(XmlDescription, FormsAndMarginsNeedAllTheirAttributes) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"", "A4 ISO 210x297 portrait"},
+        {"<defaultFormat name='USER' width='500' orientation='landscape'/>", "A4 ISO 210x297 landscape"},
+        {"<defaultFormat name='' width=' 5e2mm' height='tall'/>", "USER 500x0 portrait"},
+        {"<defaultFormat name='A3_ISO' width='1' height='1' orientation='Landscape'/>", "A3 ISO 297x420 portrait"},
+        {"<defaultFormat name='A3 ISO'/><!-- then --><defaultFormat name='Napkin'/>", "USER 297x420 portrait"},
+        {"<defaultFormat width='1' height='1'/>", "A4 ISO 210x297 portrait"},
+    };
+    for (const auto& [xml, form] : forms) EXPECT_EQ(FormText(FromXml(xml).GetDefaultForm()), form) << xml;
+
+    EXPECT_EQ(MarginsOf(FromXml("<defaultMargins left='1' right='2' top='3'/>")), (Margins{10, 10, 10, 10}));
+    EXPECT_EQ(MarginsOf(FromXml("<defaultMargins left='1' right='x' top='1e99' bottom='4'/>")), (Margins{1, 10, 10, 4}));
+}
+
+TEST(XmlDescription, ScriptsWrittenByHandReadTheSame) {
+    const VUXPrinter printer = FromXml("<execWindows>a &gt; b&#13;\n<!-- gap -->rem Default:late\n\nlast</execWindows>");
+    EXPECT_EQ(LinesOf(printer.GetWindowsExecutionScript()), (Texts{"a > b", "rem Default:late", "", "last"}));
+    EXPECT_EQ(printer.GetExecDefault(), "");
+    EXPECT_TRUE(printer.GetWindowsRuntimeScript().IsEmpty());
+}
+
+TEST(XmlDescription, AMalformedOneChangesNothing) {
+    for (const char* xml : {"<printer name='New'", "<other name='New'/>", "<root/>", "<printer name='' export='CGM'/>",
+                            "<root><!-- first --><printer name='New'/></root>"}) {
+        VUXPrinter printer = DescribedBy(WriteFile("p.xml", xml));
+        EXPECT_EQ(printer.RetrieveDescription(), 0) << xml;
+        EXPECT_EQ(printer.GetDescription() + printer.GetLanguage(), "EPS") << xml;
+    }
+    VUXPrinter printer;
+    EXPECT_EQ(VUXPrinterUtility::RetrievePrinterFromXMLElement(printer, nullptr), E_FAIL);
+    EXPECT_EQ(VUXPrinterUtility::SavePrinterWithXMLElement(printer, nullptr), 0);
+}
+
+TEST(XmlDescription, TheGeneratorGetsTheLastPropertiesElementOfItsOwnLanguage) {
+    RegisterFakeDrivers();
+    VUXPrinter printer = DescribedBy("");
+    const auto read = [&](const std::string& iLanguage, const std::string& iChildren) {
+        return VUXPrinterUtility::RetrievePrinterFromXMLElement(
+            printer, ParseXml("<printer export='" + iLanguage + "'>" + iChildren + "</printer>"));
+    };
+    EXPECT_EQ(read("HP4000GL2", ""), 0);
+
+    EXPECT_EQ(read("HPGL2", "<HPGL2Properties dpi='1'/><HPGL2Properties dpi='2'/>"), 1);
+    EXPECT_EQ(FakePropertiesOf(printer).GetDPI(), 2);
+    EXPECT_EQ(read("CGM", "<HPGLProperties dpi='3'/><CGMProperties dpi='4'/>"), 1);
+    EXPECT_EQ(FakePropertiesOf(printer).GetDPI(), 3);
+    EXPECT_EQ(read("HPGL2", ""), 1);
+    EXPECT_EQ(FakePropertiesOf(printer).GetDPI(), -1);
+
+    // This driver has properties, but cannot keep them in XML.
+    printer.SetGenerator(nullptr);
+    EXPECT_EQ(read("CGM", ""), 0);
+    const VUXIDOMElement_var element = ParseXml("<printer/>");
+    EXPECT_EQ(VUXPrinterUtility::SavePrinterWithXMLElement(printer, element), 1);
+    EXPECT_THAT(XmlText(element), testing::EndsWith("</rtimeWindows></printer>"));
+}
+
+TEST(XmlDescription, AHalfFilledElementNeverReplacesTheStoredOne) {
+    VUXPrinter printer = DescribedBy(WriteFile("p.xml", "<printer name='Old'/>"));
+    printer.SetGenerator(NewFakeDriver("No element name").Get());
+    EXPECT_EQ(printer.SaveDescription(), 0);
+    EXPECT_EQ(ReadFile("p.xml"), "<printer name='Old'/>");
+}
+
+TEST(TextDescription, ReadsFormsBySizeOrName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"*DEFAULTFORMAT 210 297", "USER 210x297 portrait"},
+        {"*DEFAULTFORMAT\tA3  ISO extra\r\n*DEFAULTORIENTATION LANDSCAPE\r\n", "A3 ISO 297x420 landscape"},
+        {"*DEFAULTORIENTATION LANDSCAPE\n*DEFAULTFORMAT Letter", "Letter 215.9x279.4 portrait"},
+        {"*DEFAULTFORMAT 300", "USER 210x297 portrait"},
+        {" *DEFAULTFORMAT B5", "A4 ISO 210x297 portrait"},
+    };
+    for (const auto& [lines, form] : cases) {
+        EXPECT_EQ(FormText(ReadPrinter(WriteFile("p.plot_cfg", kHeader + std::string(lines))).GetDefaultForm()), form);
+    }
+}
+
+TEST(TextDescription, WarnsOfMalformedLinesAndGoesOn) {
+    WriteFile("p.plot_cfg",
+              "*COM\n*EXPORT\n*EXPORT EPS\n*DEFAULTFORMAT\n*MAXFORMAT \n*DEFAULTORIENTATION\n"
+              "*DEFAULTORIENTATION landscape\n*DEFAULTMARGINS 1 2 3 4\n*DEFAULTMARGINS 5 6 7\n");
+    VUXPrinter printer = DescribedBy("p.plot_cfg");
+    printer.SetDescription("Old");
+    EXPECT_EQ(OutputOf([&] { EXPECT_EQ(printer.RetrieveDescription(), 1); }),
+              "Warning : wrong default format definition in p.plot_cfg.\n"
+              "Warning : wrong max format definition in p.plot_cfg.\n"
+              "Warning : unknown orientation (landscape) in p.plot_cfg.\n"
+              "Warning : wrong default margins definition in  p.plot_cfg.\n");
+    EXPECT_EQ(printer.GetDescription(), "");
+    EXPECT_EQ(MarginsOf(printer), (Margins{1, 2, 3, 4}));
+}
+
+TEST(TextDescription, NeedsOneNameAndOneKnownLanguage) {
+    for (const char* text : {"", "*COM N", "*EXPORT EPS", "*COM N\n*EXPORT HP-GL", "*COM N\n*COMMENT\n*EXPORT EPS",
+                             "*COM N\n*EXPORT EPS\n*EXPORT EPS"}) {
+        VUXPrinter printer = DescribedBy(WriteFile("p.plot_cfg", text));
+        EXPECT_EQ(printer.RetrieveDescription(), 0) << text;
+        EXPECT_EQ(printer.GetDeviceName() + printer.GetDescription(), "empty") << text;
+    }
+    VUXPrinter absent = DescribedBy("absent.plot_cfg");
+    EXPECT_EQ(absent.RetrieveDescription(), 0);
+    EXPECT_EQ(absent.GetDeviceName(), "absent.plot_cfg");
+}
+
+TEST(TextDescription, AnUnendedBlockHidesTheLaterOnesOfItsKind) {
+    VUXPrinter printer = DescribedBy(WriteFile("p.plot_cfg",
+                                               "*BEGIN_UNIX_RTIME\nnew\n*END_UNIX_RTIME\n*BEGIN_RTIME\nold\n*END_RTIME\n"
+                                               "*BEGIN_RTIME\nsecond\n*END_RTIME\n"
+                                               "*BEGIN_WINDOWS_RTIME\nx\nrem Default:late\r\n*END_WINDOWS_RTIME\n"
+                                               "*BEGIN_WINDOWS_EXEC\nhidden\n*END_WINDOWS_EXEC\n*BEGIN_EXEC\nopen"));
+    printer.SetWindowsExecutionScript({"stale"});
+    printer.SetExecDefault("stale");
+    EXPECT_EQ(printer.RetrieveScript(), 1);
+    EXPECT_EQ(LinesOf(printer.GetUnixRuntimeScript()), (Texts{"old", "new"}));
+    EXPECT_EQ(LinesOf(printer.GetUnixExecutionScript()), Texts{"open"});
+    EXPECT_EQ(LinesOf(printer.GetWindowsExecutionScript()), Texts{});
+    EXPECT_EQ(printer.GetExecDefault() + "|" + printer.GetRunTimeDefault(), "|late");
+}
+
+TEST(DefaultScripts, FillOnlyTheEmptyWindowsScriptsOfAnUnreadableDescription) {
+    InstallPrinters({"Queue\ntouch trap", "Second"});
+    const std::string file = SandboxPath("tmp/vuxout.out");
+    // Read as text first, and then in vain as XML.
+    VUXPrinter printer = DescribedBy(WriteFile("p.plot_cfg.xml", kHeader));
+    EXPECT_EQ(printer.RetrieveScript(), 1);
+    EXPECT_EQ(LinesOf(printer.GetWindowsRuntimeScript()),
+              (Texts{"rem Default:" + file, "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet",
+                     "    set VUXOUT=" + SandboxPath("tmp/vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"), "    goto End",
+                     ":OneSheet", "    set VUXOUT=" + file, ":End"}));
+    EXPECT_EQ(printer.GetRunTimeDefault().Bytes(), file);
+    EXPECT_EQ(printer.GetWindowsExecutionScript()[1], "rem Default:Queue touch trap");
+
+    VUXPrinter own = DescribedBy("absent.xml");
+    own.SetWindowsRuntimeScript({"mine"});
+    EXPECT_EQ(own.RetrieveScript(), 1);
+    EXPECT_EQ(LinesOf(own.GetWindowsRuntimeScript()), Texts{"mine"});
+    EXPECT_EQ(own.GetWindowsExecutionScript().Size(), 3);
+}
+
+}  // namespace
+}  // namespace vuxtest

@@ -1,0 +1,215 @@
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "framework/diagnostics/VUXPrintLogManager.h"
+#include "printers/device/VUXPrinterDevice.h"
+#include "tests/printers/PrinterFixtures.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+using vuxhost::WindowsCall;
+
+int PrintLine(VUXPrinterDevice& ioDevice, const VUXPrintParameters& iParameters = {},
+              const std::string& iDocument = "Drawing") {
+    LineImage image;
+    image.SetDescription(iDocument);
+    // Keeps the log out of the temporary directory, which the tests look into.
+    setenv("VUXPRINTLOG", SandboxPath("print.log").c_str(), 1);
+    return image.Print(&ioDevice, iParameters);
+}
+
+vuxhost::SpooledJob SpoolEmptyJob(VUXPrinterDevice& ioDevice, const VUXPrintParameters& iParameters) {
+    EXPECT_EQ(ioDevice.Begin(iParameters), 1);
+    ioDevice.End();
+    return vuxhost::SpooledJobs().back();
+}
+
+VUXPrinter WithScripts(const std::string& iRunTime, const std::string& iExecution) {
+    return ReadPrinter(WriteFile("p.plot_cfg", "*COM Plotter\n*EXPORT EPS\n*BEGIN_WINDOWS_RTIME\n" + iRunTime +
+                                                   "\n*END_WINDOWS_RTIME\n*BEGIN_WINDOWS_EXEC\n" + iExecution +
+                                                   "\n*END_WINDOWS_EXEC\n"));
+}
+
+bool IsPostscript(const std::string& iPath) { return ReadFile(iPath).starts_with("%!PS"); }
+
+/// Where the ink of a PDF page starts, in millimetres from its lower left corner.
+std::pair<double, double> InkCorner(const std::string& iPdf) {
+    const std::string report = RunCommand("gs -q -dBATCH -dNOPAUSE -sDEVICE=bbox " + iPdf).output;
+    double x = -1;
+    double y = -1;
+    std::istringstream(report.substr(report.rfind(':') + 1)) >> x >> y;
+    return {x * 25.4 / 72, y * 25.4 / 72};
+}
+
+TEST(WindowsPrinterDevice, TellsTheDriverAboutTheJob) {
+    VUXPrinterDevice device;
+    VUXPrintParameters parameters;
+    parameters.SetCurrentForm(VUXPrintForm("A3 ISO", 0, 0));
+    parameters.GetCurrentForm().SetOrientation(kOrientationLandscape);
+    device.SetCopies(3);
+    vuxhost::SpooledJob job = SpoolEmptyJob(device, parameters);
+    EXPECT_EQ(job.document, "OBRIX L6 Document");
+    EXPECT_EQ(job.file.parent_path(), vuxhost::SpoolDirectory());
+    EXPECT_THAT((std::array{job.deviceMode.dmPaperSize, job.deviceMode.dmOrientation, job.deviceMode.dmCopies}),
+                ElementsAre(8, 2, 3));
+
+    // A driver that cannot merge gets the device mode exactly as the device changed it.
+    vuxhost::FailWindowsCall(WindowsCall::kDocumentProperties);
+    parameters.SetCurrentForm(VUXPrintForm("USER", 4000, 500.09f));
+    parameters.SetColorMode(kColorModeMonochrome);
+    device.SetCopies(0);
+    device.SetDocumentName("Named");
+    job = SpoolEmptyJob(device, parameters);
+    const DEVMODEW& mode = job.deviceMode;
+    EXPECT_EQ(job.document, "Named");
+    EXPECT_THAT((std::array{mode.dmPaperSize, mode.dmPaperWidth, mode.dmPaperLength, mode.dmOrientation, mode.dmCopies,
+                            mode.dmColor}),
+                ElementsAre(256, 32767, 5000, 1, 1, 1));
+
+    setenv("VUXDMPAPERSIZE_ZERO", "1", 1);
+    EXPECT_EQ(SpoolEmptyJob(device, parameters).deviceMode.dmPaperSize, 0);
+}
+
+TEST(WindowsPrinterDevice, MeasuresFromThePaperUnlessToldToUseThePrintersMargins) {
+    vuxhost::InstallPrinter({.dotsPerInch = 254, .unprintable = {.left = 120, .top = 20, .right = 20, .bottom = 150}});
+    setenv("OUT", SandboxDirectory().c_str(), 1);
+    VUXPrinterDevice device(nullptr, "${OUT}/page.pdf");
+    const auto cornerWith = [&](float iMargin) {
+        VUXPrintParameters parameters;
+        parameters.SetMargins(iMargin, 10, 10, iMargin);
+        EXPECT_EQ(PrintLine(device, parameters), 1);
+        return InkCorner("page.pdf");
+    };
+    const auto isNear = [](double iX, double iY) {
+        return testing::Pair(testing::DoubleNear(iX, 0.3), testing::DoubleNear(iY, 0.3));
+    };
+
+    EXPECT_THAT(cornerWith(0), isNear(20, 30));
+    device.UsePrinterMargins(1);
+    EXPECT_THAT(cornerWith(0), isNear(20 + 12, 30 + 15));
+    device.UsePrinterMargins(0);
+    const auto [x, y] = cornerWith(13);
+    device.UsePrinterMargins(1);
+    EXPECT_THAT(cornerWith(13), isNear(x, y + 15));
+}
+
+TEST(WindowsPrinterDevice, ARefusedJobAnswersZeroAndLeavesNothingBehind) {
+    VUXPrinterDevice device(nullptr, SandboxPath("out/page.pdf"));
+    fs::create_directory("out");
+    for (const WindowsCall call : {WindowsCall::kOpenPrinter, WindowsCall::kGetPrinter, WindowsCall::kCreateDC,
+                                   WindowsCall::kStartDoc, WindowsCall::kStartPage, WindowsCall::kEndPage,
+                                   WindowsCall::kEndDoc}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        vuxhost::FailWindowsCall(call);
+        VUXPrinterDevice copy = device;
+        EXPECT_EQ(PrintLine(copy), 0);
+        copy = device;
+        EXPECT_EQ(vuxhost::OpenWindowsHandles(), 0);
+        EXPECT_TRUE(fs::is_empty("out"));
+        vuxhost::FailWindowsCall(call, false);
+    }
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_THAT(ReadFile("out/page.pdf"), StartsWith("%PDF"));
+}
+
+TEST(WindowsPrinterDevice, ARecordingPrintsIntoATemporaryFile) {
+    setenv("VUXRecordMode", "capture", 1);
+    VUXPrinterDevice device;
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_EQ(TemporaryFiles(), Texts{"vuxout.out"});
+    device.SetFileName("");
+    EXPECT_EQ(device.GetFileName(), nullptr);
+}
+
+TEST(DescribedPrinterDevice, TheRunTimeScriptNamesTheFileAndTheExecutionScriptRunsForEachCopy) {
+    const std::string temporary = SandboxPath("a & b 100% > c");
+    fs::create_directory(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const VUXPrinter printer = WithScripts("echo run>> log\nset VUXOUT=%VUXPRT_DOC_NAME%.ps\nset TRAY=2\n"
+                                           "find \"%TMPDIR%\" -type f -not -perm 600 >> log",
+                                           "if exist \"%VUXOUT%\" echo %VUXPRT_PRINTER_NAME% %TRAY% %VUXOUT%>> log");
+    VUXPrinterDevice device(&printer);
+    device.SetCopies(2);
+
+    EXPECT_EQ(PrintLine(device), 1);
+
+    const std::string copy = "Plotter 2 " + SandboxPath("Drawing.ps") + "\n";
+    EXPECT_EQ(ReadFile("log"), "run\n" + copy + copy);
+    EXPECT_TRUE(IsPostscript("Drawing.ps"));
+    EXPECT_EQ(TemporaryFiles(), Texts{});
+}
+
+TEST(DescribedPrinterDevice, AScriptThatSetsNothingRunsTwiceAndGetsATemporaryFile) {
+    const VUXPrinter printer = WithScripts("echo run>> log", "");
+    VUXPrinterDevice device(&printer);
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_EQ(ReadFile("log"), "run\nrun\n");
+    const std::string file = std::getenv("VUXOUT");
+    EXPECT_THAT(file, StartsWith(SandboxPath("tmp/vuxout")));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::resize_file(file, 0);
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_TRUE(IsPostscript(file));
+    EXPECT_EQ(TemporaryFiles().size(), 1U);
+}
+
+TEST(DescribedPrinterDevice, AnOutputFileBypassesBothScripts) {
+    const VUXPrinter printer = WithScripts("echo run>> log", "echo exec>> log");
+    VUXPrinterDevice device(&printer, SandboxPath("out.ps"));
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_TRUE(IsPostscript("out.ps"));
+    EXPECT_FALSE(fs::exists("log"));
+}
+
+TEST(DescribedPrinterDevice, TheDefaultScriptsWriteOneFileForEachSheet) {
+    VUXPrinter printer = DescribedBy("absent.plot_cfg");
+    VUXPrinterDevice device(&printer);
+    const auto report = [](const char* iName) {
+        return "\"Generated file written on " + SandboxPath("tmp/") + iName + "\"\n";
+    };
+    EXPECT_EQ(OutputOf([&] { PrintLine(device); }), report("vuxout.out"));
+    VUXPrintLogManager::GetInstance()->SetDocumentSheetsCount(3);
+    VUXPrintLogManager::GetInstance()->SetDocumentSheetNumber(2);
+    EXPECT_EQ(OutputOf([&] { PrintLine(device); }), report("vuxout_2.out"));
+    EXPECT_EQ(TemporaryFiles(), (Texts{"vuxout.out", "vuxout_2.out"}));
+}
+
+TEST(DescribedPrinterDevice, ADocumentNameReachesScriptsAsData) {
+    const VUXPrinter printer = WithScripts("set TITLE=%VUXPRT_DOC_NAME%\nset VUXOUT=out.ps",
+                                           "echo %VUXPRT_DOC_NAME%> name\necho %TITLE%> title");
+    VUXPrinterDevice device(&printer);
+    const std::string name = "a\" & touch trap | touch trap > trap\nEVIL=1";
+    EXPECT_EQ(PrintLine(device, {}, name), 1);
+    EXPECT_EQ(ReadFile("name"), name + "\n");
+    EXPECT_EQ(ReadFile("title"), "a\" & touch trap | touch trap > trap EVIL=1\n");
+    EXPECT_FALSE(fs::exists("trap"));
+    EXPECT_EQ(std::getenv("EVIL"), nullptr);
+}
+
+TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {
+    for (const char* runTime : {"goto :eof", "set VUXOUT=absent\\out.ps", "set VUXOUT=/dev/full"}) {
+        const VUXPrinter printer = WithScripts(runTime, "echo exec>> log");
+        VUXPrinterDevice device(&printer);
+        EXPECT_EQ(PrintLine(device), 0) << runTime;
+        EXPECT_EQ(TemporaryFiles(), Texts{}) << runTime;
+    }
+
+    const VUXPrinter printer = WithScripts("", "echo exec>> log");
+    VUXPrinterDevice device(&printer);
+    setenv("TMPDIR", SandboxPath("absent").c_str(), 1);
+    EXPECT_EQ(PrintLine(device), 0);
+    VUXPrinterManager::Write(printer, VUXPrintStream("out.ps", "EPS"), 1);
+    EXPECT_FALSE(fs::exists("log"));
+}
+
+}  // namespace
+}  // namespace vuxtest

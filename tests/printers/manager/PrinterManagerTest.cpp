@@ -1,0 +1,335 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "framework/interfaces/VUXIPrinterManager.h"
+#include "host/kernel/VUXDictionary.h"
+#include "printers/common/PrinterSettings.h"
+#include "printers/manager/VUXPrinterChangedNotification.h"
+#include "printers/manager/VUXPrintersSettingsCtl.h"
+#include "tests/printers/PrinterFixtures.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+using Manager = VUXPrinterManager;
+using testing::MatchesRegex;
+
+VUXPrintersSettingsCtl& Settings() { return *Manager::GetPrintersSettingsCtl(); }
+
+std::string DefaultPrinterName() { return Manager::GetDefaultPrinter().GetDescription().Bytes(); }
+
+void StoreDescription(const std::string& iName) {
+    Settings().SetPrinterSetting("Setting : 1-" + iName, "<printer name='" + iName + "'/>");
+}
+
+Texts StoredDescriptions() {
+    std::vector<VUXUnicodeString> storage(VUXPrintersSettingsCtl::kMaxPrinterSettings);
+    VUXUnicodeString* names = storage.data();
+    int count = -1;
+    Settings().GetPrinterSettingNames(&names, count);
+    storage.resize(count);
+    return LinesOf(VUXListValVUXUnicodeString(storage));
+}
+
+std::string StoredPlugInName() {
+    VUXUnicodeString name;
+    vuxprt::PrintSettings()->ReadSetting("PlugIn", &name);
+    return name.Bytes();
+}
+
+/// Offers one printer, "External".
+class PlugIn final : public VUXIPrinterManager {
+    VUXDeclareClass;
+
+    static inline int alive = 0;
+
+    PlugIn() {
+        ++alive;
+        _printer->SetDescription("External");
+    }
+    ~PlugIn() override { --alive; }
+
+    static void Register() {
+        VUXFillDictionary::Register("PlugIn", "PlugInLibrary", [](void*) -> void* { return new PlugIn; });
+        VUXFillDictionary::Register(MetaObject(), VUXIPrinterManager::MetaObject(),
+                                    [](VUXBaseUnknown* iObject, void*) -> VUXIUnknown* { return VUXRetain(iObject).Detach(); });
+    }
+
+    HRESULT GetPrinters(VUXListPtrVUXPrinter& oPrinters) override {
+        oPrinters.Append(_printer.Get());
+        return S_OK;
+    }
+    HRESULT GetDefaultPrinter(VUXPrinter*&) override { return E_NOTIMPL; }
+    HRESULT SetDefaultPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT AddPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT RemovePrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT ConfigurePrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT TestPrinter(VUXPrinter*) override { return E_NOTIMPL; }
+    HRESULT RefreshPrinters() override { return E_NOTIMPL; }
+    HRESULT PrintExternal(VUXPrinterDevice*, const VUXPrintParameters&, VUXPrintImage*) override { return E_NOTIMPL; }
+    HRESULT GetLastError(VUXUnicodeString&) override { return E_NOTIMPL; }
+
+private:
+    VUXRef<VUXPrinter> _printer = VUXMakeRef<VUXPrinter>();
+};
+VUXImplementClass(PlugIn, VUXIPrinterManager);
+
+TEST(PrinterManager, SortsWithoutRegardToCaseAndStartsOnTheWindowsDefault) {
+    InstallPrinters({"plot", "Zebra", "PLOT", "alpha"});
+    vuxhost::InstallPrinter({.name = "Zebra", .local = false, .defaultPaper = DMPAPER_A3});
+    vuxhost::SetProfilePrinter("Zebra");
+
+    EXPECT_EQ(ListedPrinters(), (Texts{"alpha", "PLOT", "plot", "Zebra"}));
+    EXPECT_EQ(Manager::GetDefaultPrinterIndex(), 3);
+    EXPECT_EQ(Manager::GetDefaultPrinter().GetIconName(), "NetworkPrinter");
+    EXPECT_EQ(Manager::GetDefaultParameters().GetCurrentForm().GetName(), "A3 ISO");
+}
+
+TEST(PrinterManager, TheListModeChoosesTheSources) {
+    InstallPrinters({"Windows"});
+    StoreDescription("Described");
+    PlugIn::Register();
+    setenv("VUXPrintPlugIn", "PlugIn", 1);
+    const std::pair<const char*, Texts> cases[] = {
+        {"1", {"External"}},
+        {"2", {"Described", "Windows"}},
+        {"3x", {"Described"}},
+        {"4", {"External", "Windows"}},
+        {"9", {"Described", "External", "Windows"}},
+    };
+    for (const auto& [mode, printers] : cases) {
+        setenv("VUXPrinterListMode", mode, 1);
+        EXPECT_EQ(ListedPrinters(), printers) << mode;
+        Manager::End();
+        EXPECT_EQ(PlugIn::alive, 0);
+    }
+    EXPECT_TRUE(Manager::GetPrinterFromIndex(1).IsExternal());
+    EXPECT_EQ(StoredPlugInName(), "PlugIn");
+}
+
+TEST(PrinterManager, ThePlugInIsSwitchedOffByNameAndLookedUpAgainLater) {
+    PlugIn::Register();
+    setenv("VUXPrintPlugIn", "OBRIX", 1);
+    EXPECT_EQ(Manager::GetIPrinterManager(), nullptr);
+    EXPECT_EQ(StoredPlugInName(), "OBRIX");
+
+    // A class that can be created but is no printer manager, then one that is.
+    for (const VUXUnicodeString name : {"VUXPrintEPSGenerator", "PlugIn"}) {
+        vuxprt::PrintSettings()->WriteSetting("PlugIn", &name);
+        EXPECT_EQ(Manager::GetIPrinterManager() != nullptr, name == "PlugIn");
+    }
+}
+
+TEST(PrinterManager, WithoutAnyPrinterThereIsTheFallback) {
+    vuxhost::RemoveAllPrinters();
+    EXPECT_EQ(Manager::GetPrinterCount(), 0);
+    Manager::GetDefaultPrinter().SetLanguage("CGM");
+    EXPECT_EQ(Manager::GetDefaultPrinter().GetLanguage(), "EPS");
+    EXPECT_TRUE(Manager::GetPrinterFromIndex(-1).IsDriverUnix());
+}
+
+TEST(PrinterManager, AStoredIndexBeyondTheListBecomesTheFirst) {
+    InstallPrinters({"a", "b", "c"});
+    Settings().SetDefPrinter(5);
+    EXPECT_EQ(DefaultPrinterName(), "a");
+    Manager::SetDefaultPrinterIndex(2);
+    Manager::SetDefaultPrinterIndex(3);
+    EXPECT_EQ(DefaultPrinterName(), "a");
+}
+
+TEST(PrinterManager, ChoicesSurviveARestart) {
+    InstallPrinters({"a", "b", "c"});
+    InChildProcess([] {
+        VUXPrintParameters parameters;
+        parameters.SetDPI(432);
+        parameters.SetCurrentForm(VUXPrintForm("A1 ISO", 0, 0));
+        Manager::SetDefaultParameters(parameters);
+        Manager::SetDefaultPrinterIndex(1);
+        Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
+        EXPECT_EQ(Manager::SetPrinterGroups({"Office", "Shop"}, {"c;gone;a", "b"}), E_FAIL);
+        Manager::SetPrinterGroups({"Uneven"}, {});
+    });
+
+    EXPECT_EQ(DefaultPrinterName(), "b");
+    EXPECT_EQ(MarginsOf(Manager::GetDefaultPrinter()), (Margins{1, 2, 3, 4}));
+    EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), 432);
+    EXPECT_EQ(Manager::GetDefaultParameters().GetCurrentForm().GetName(), "A4 ISO");
+
+    VUXUnicodeString name;
+    VUXRawCollint members = {7};
+    Manager::GetPrinterGroupNameFromIndex(1, name);
+    Manager::GetPrinterGroupNameFromIndex(2, name);
+    Manager::GetPrinterGroupListFromIndex(0, members);
+    EXPECT_EQ(Manager::GetPrinterGroupCount(), 2);
+    EXPECT_EQ(name, "Shop");
+    EXPECT_EQ(members, (VUXRawCollint{2, 0}));
+}
+
+TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
+    VUXPrintParameters parameters;
+    parameters.SetDPI(432);
+    parameters.GetVisuParameters()->SetClipToSheet(7);
+    VUXPrintVisuParameters apart;
+    apart.SetClipToSheet(6);
+    const std::array<int, 3> cases[] = {{3, 150, 1}, {5, 432, 1}, {6, 432, 6}, {7, 432, 7}};
+    for (const auto& [version, dpi, clip] : cases) {
+        Manager::End();
+        vuxprt::PrintSettings()->WriteSetting("Version", &version);
+        vuxprt::PrintSettings()->WriteSetting("DefaultParameters", &parameters);
+        vuxprt::PrintSettings()->WriteSetting("DefaultVisuParameters", &apart);
+        EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), dpi) << version;
+        EXPECT_EQ(Manager::GetDefaultParameters().GetVisuParameters()->GetClipToSheet(), clip) << version;
+    }
+}
+
+TEST(PrinterManager, TheDefaultUnitFollowsTheHost) {
+    Manager::SetDefaultUnit(kUnitInch);
+    EXPECT_EQ(Manager::GetDefaultUnit(), kUnitMillimetre);
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 1}, {4, 3}, {5, 5}, {6, 4}, {9, 8}, {10, 0}};
+    for (const auto& [length, unit] : cases) {
+        VUXAdopt(VUXSettingRepository::GetRepository("cke"))->WriteSetting("LENGTH", &length);
+        EXPECT_EQ(Manager::GetDefaultUnit(), unit) << length;
+    }
+}
+
+TEST(PrinterManager, AnAutomatedRunTakesItsPrintersFromAFolder) {
+    if (RerunsWithEnvironment({{"VKS_QTR_IN", "1"}, {"VUXQTRPrintersPath", SandboxPath("run")}, {"VUXPrintersPath", "/"}})) {
+        return;
+    }
+    vuxhost::InstallPrinter({.name = "Hidden"});
+    WriteFile("run/Printers/a.plot_cfg", "*COM Text\n*EXPORT EPS\n");
+    WriteFile("run/Printers/.plot_cfg", "*COM Nameless\n*EXPORT EPS\n");
+    WriteFile("run/Printers/rejected.plot_cfg", "*COM Rejected\n*EXPORT NONE\n");
+    WriteFile("run/Printers/b.XML", "<printer name='Xml'/>");
+    WriteFile("run/Printers/c.xml.bak", "<printer name='Backup'/>");
+    StoreDescription("Locked");
+    Settings().SetLock("Setting : 1-Locked", 1);
+    const int third = 3;
+    vuxprt::PrintSettings()->WriteSetting("DefaultPrinter", &third);
+
+    EXPECT_EQ(ListedPrinters(), (Texts{"Locked", "Microsoft Print to PDF", "Text", "Xml"}));
+    EXPECT_EQ(DefaultPrinterName(), "Text");
+    EXPECT_TRUE(Manager::GetPrinterFromIndex(0).IsLock());
+    EXPECT_FALSE(Manager::GetPrinterFromIndex(2).IsLock());
+    unsigned int index = 0;
+    EXPECT_EQ(Settings().GetDefPrinter(index), E_FAIL);
+
+    VUXUnicodeString drivers;
+    Manager::GetDriverCfgPath(drivers);
+    EXPECT_EQ(drivers.Bytes(), SandboxPath("run/Drivers.cfg"));
+}
+
+TEST(PrinterManager, AnImportedPrinterLivesInTheSettingsAndCanBeExported) {
+    InChildProcess([] {
+        Manager::importPrinter(WriteFile("in.plot_cfg", "*COM Plotter\n*EXPORT EPS\n*DEFAULTFORMAT A3 ISO\n"
+                                                        "*BEGIN_WINDOWS_EXEC\necho a > b\n*END_WINDOWS_EXEC\n"));
+    });
+    std::filesystem::remove(SandboxPath("in.plot_cfg"));
+
+    ASSERT_EQ(ListedPrinters(), (Texts{"Microsoft Print to PDF", "Plotter"}));
+    EXPECT_THAT(Manager::GetPrinterFromIndex(1).GetDeviceName().Bytes(), MatchesRegex("Setting : [0-9a-f]+-Plotter"));
+    Manager::exportPrinter(1, SandboxPath("out.xml"));
+    const VUXPrinter exported = ReadPrinter(SandboxPath("out.xml"));
+    EXPECT_EQ(FormText(exported.GetDefaultForm()), "A3 ISO 297x420 portrait");
+    EXPECT_EQ(LinesOf(exported.GetWindowsExecutionScript()), Texts{"echo a > b"});
+}
+
+TEST(PrinterManager, RenamingReplacesThePrinterOfThatNameAndTellsSubscribers) {
+    vuxhost::RemoveAllPrinters();
+    StoreDescription("a");
+    StoreDescription("b");
+    VUXPrinter& renamed = Manager::GetPrinterFromIndex(1);
+    Texts events;
+    Manager::GetInstance()->AddCallback(Manager::PrinterChanged(), [&](VUXNotification*) { events.push_back("list"); });
+    Manager::GetInstance()->AddCallback(Manager::PrinterNameChanged(), [&](VUXNotification* iNotification) {
+        const auto* change = VUXDynamicCast<VUXPrinterChangedNotification>(iNotification);
+        events.push_back((change->GetOldName() + ">" + change->GetNewName()).Bytes());
+    });
+
+    Manager::ChangePrinterName(&renamed, Manager::GetPrinterFromIndex(0).GetDescription());
+
+    EXPECT_EQ(events, (Texts{"list", "a>", "b>a"}));
+    EXPECT_EQ(&Manager::GetPrinterFromIndex(0), &renamed);
+    EXPECT_EQ(StoredDescriptions(), Texts{});
+    renamed.SaveDescription();
+    EXPECT_THAT(StoredDescriptions(), testing::ElementsAre(MatchesRegex("Setting : [0-9a-f]{32}-a")));
+}
+
+TEST(PrinterManager, NewPrintersTakeTheFirstFreeNumber) {
+    vuxhost::RemoveAllPrinters();
+    EXPECT_EQ(VUXPrinterManagerDialog::CreatePrinter(), 0);
+    EXPECT_EQ(VUXPrinterManagerDialog::CreatePrinter(), 1);
+    VUXPrinterManagerDialog::RemovePrinter(0);
+    VUXPrinterManagerDialog::CreatePrinter();
+    EXPECT_EQ(ListedPrinters(), (Texts{"Printer  0001", "Printer  0000"}));
+}
+
+TEST(PrinterManager, TheDriverPathIsTheLastOrFirstOfAList) {
+    const auto pathFor = [](const char* iStored) {
+        Settings().SetDriverCfgPath(iStored);
+        VUXUnicodeString path = "preset";
+        Manager::GetDriverCfgPath(path);
+        return path.Bytes();
+    };
+    setenv("SITE", "/first;/second", 1);
+    EXPECT_EQ(pathFor(""), "");
+    EXPECT_EQ(pathFor("${SITE}"), "/second");
+    EXPECT_EQ(pathFor("%SITE%\\cfg;"), "/second/cfg");
+    EXPECT_EQ(pathFor("/$SITE_UNSET/100%"), "/$SITE_UNSET/100%");
+    setenv("PRINTER_CREATION_DIR_FIRST", "1", 1);
+    EXPECT_EQ(pathFor("$SITE"), "/first");
+}
+
+TEST(PrinterManager, RawDataIsSpooledOnceWhateverTheCopies) {
+    const std::string data(2 * 4096 + 7, '\x1b');
+    const VUXPrintStream stream(WriteFile("plot.prn", data), "HPGL2");
+    Manager::Write(Manager::GetDefaultPrinter(), stream, 0);
+    Manager::Write(Manager::GetDefaultPrinter(), stream, 3);
+
+    vuxhost::FailWindowsCall(vuxhost::WindowsCall::kWritePrinter);
+    Manager::Write(Manager::GetDefaultPrinter(), stream, 1);
+    vuxhost::FailWindowsCall(vuxhost::WindowsCall::kStartDocPrinter);
+    testing::internal::CaptureStderr();
+    Manager::Write(Manager::GetDefaultPrinter(), stream, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Print: StartDocPrinter failure\n");
+
+    const std::vector<vuxhost::SpooledJob> jobs = vuxhost::SpooledJobs();
+    ASSERT_EQ(jobs.size(), 1U);
+    EXPECT_EQ(jobs[0].document + "/" + jobs[0].dataType, "OBRIX L5 Raw Data/RAW");
+    EXPECT_EQ(ReadFile(jobs[0].file), data);
+    EXPECT_EQ(vuxhost::OpenWindowsHandles(), 0);
+}
+
+TEST(PrintersSettings, ListsAtMostAnArrayOfDescriptions) {
+    Settings().SetDriverCfgPath("not a printer");
+    for (int number = 0; number < 256; ++number) StoreDescription(std::to_string(number));
+    EXPECT_EQ(StoredDescriptions().size(), 255U);
+    EXPECT_EQ(StoredDescriptions().front(), "Setting : 1-0");
+    EXPECT_EQ(Settings().Initialize(), E_FAIL);
+}
+
+TEST(PrintersSettings, CancelsWhatWasNotCommitted) {
+    StoreDescription("kept");
+    Settings().CommitModification();
+    StoreDescription("dropped");
+    Settings().CancelModification();
+    EXPECT_EQ(StoredDescriptions(), Texts{"Setting : 1-kept"});
+
+    VUXUnicodeString value = "preset";
+    EXPECT_EQ(Settings().GetPrinterSetting("Setting : 1-dropped", value), E_FAIL);
+    EXPECT_EQ(Settings().DeletePrinterSetting("Setting : 1-dropped"), E_FAIL);
+    EXPECT_EQ(value, "preset");
+}
+
+TEST(PrintersSettings, RefusesToSaveSettingsOfVersionZero) {
+    EXPECT_EQ(Settings().SaveOnDisk(), S_OK);
+    const int version = 0;
+    VUXAdopt(VUXSettingRepository::GetRepository("VUXPrintersSettings"))->WriteSetting("Version", &version);
+    EXPECT_EQ(Settings().SaveOnDisk(), E_FAIL);
+    EXPECT_EQ(DescribedBy("Setting : 1-unsaved").SaveDescription(), 0);
+}
+
+}  // namespace
+}  // namespace vuxtest
