@@ -2,6 +2,8 @@
 
 #include "examples/print-sample/Pictures.h"
 #include "framework/devices/VUXPrintFileDevice.h"
+#include "host/xml/VUXDomBuilder.h"
+#include "printers/descriptions/VUXPrinterUtility.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "printers/driver_table/VUXPrintDriverManager.h"
 #include "printers/manager/VUXPrinterManager.h"
@@ -27,10 +29,34 @@ bool WriteEmf(const Job& iJob) {
     return device.Print(&iJob.image, iJob.parameters) == 1;
 }
 
+/// An installation keeps such descriptions in its settings or its printers folder. The sample brings its own.
+constexpr const char* kPostscriptPrinter = R"(
+    <printer name="PostScript file" export="EPS">
+        <defaultFormat name="A4 ISO" orientation="portrait"/>
+        <maxFormat name="A0 ROLL"/>
+        <defaultMargins left="0" right="0" top="0" bottom="0"/>
+    </printer>)";
+
+bool WritePostscript(const Job& iJob) {
+    VUXIDOMDocument_var document;
+    VUXIDOMElement_var description;
+    VUXIXMLDOMDocumentBuilder().Parse(VUXMakeRef<VUXISAXInputSource>(kPostscriptPrinter, "printer"), document);
+    document->GetDocumentElement(description);
+
+    VUXPrinter printer;
+    printer.SetDriverUnix();
+    if (VUXPrinterUtility::RetrievePrinterFromXMLElement(printer, description) != 1) {
+        throw PrintError("there is no PostScript driver");
+    }
+    VUXPrinterDevice device(&printer, iJob.options.output);
+    return device.Print(&iJob.image, iJob.parameters) == 1;
+}
+
 constexpr Output kOutputs[] = {
     {".pdf", "a page from the PDF printer", WritePdf},
     {".emf", "an enhanced metafile", WriteEmf},
     {".png", "a picture of an SVG file", WritePng},
+    {".ps", "PostScript from a described printer", WritePostscript},
 };
 
 }  // namespace

@@ -8,30 +8,18 @@
 #include "host/kernel/VUXNumbers.h"
 #include "host/kernel/VUXTie.h"
 #include "host/xml/VUXDom.h"
+#include "tests/support/RoadFakes.h"
 
 namespace vuxtest {
 namespace {
 
-class PlainDriver : public VUXPrintFileGenerator {
+class PlainDriver : public BracketWriter {
 public:
-    using VUXPrintFileGenerator::VUXPrintFileGenerator;
+    using BracketWriter::BracketWriter;
 
     VUXBaseUnknown* GetProperties() override { return &properties; }
 
     VUXPrintParameters properties;
-
-private:
-    void DrvBegin(const VUXPrintParameters&) override {}
-    void DrvEnd() override {}
-    void DrvFormFeed() override {}
-    void DrvMoveTo(float, float) override {}
-    void DrvLineTo(float, float) override {}
-    void DrvFillArea(int, const int*, const float*) override {}
-    void DrvDrawBitmap(float, float, const VUXPixelImage*) override {}
-    void DrvDefineColor(int, float, float, float) override {}
-    void DrvSelectDrawColor(int) override {}
-    void DrvSelectFillColor(int) override {}
-    void DrvSetDrawWidth(float) override {}
 };
 
 class XmlProperties final : public VUXTie<VUXIPrtGeneratorProperties, PlainDriver> {

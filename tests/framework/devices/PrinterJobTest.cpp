@@ -2,9 +2,8 @@
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "framework/images/VUXPrintMultiPageFileImage.h"
-#include "framework/interfaces/VUXIPrinterManager.h"
-#include "host/kernel/VUXDictionary.h"
 #include "printers/device/VUXPrinterDevice.h"
+#include "tests/support/FakePlugIn.h"
 #include "tests/support/RoadFakes.h"
 
 namespace {
@@ -28,25 +27,6 @@ struct DryDevice : VUXPrinterDevice {
 
     bool begins = true;
     bool ends = true;
-};
-
-struct PlugIn : VUXIPrinterManager {
-    VUXMetaClass* GetMetaObject() const override { return MetaObject(); }
-    HRESULT PrintExternal(VUXPrinterDevice*, const VUXPrintParameters& iParameters, VUXPrintImage* iImage) override {
-        events.push_back(iImage->GetDescription().Bytes() + " mapped " + std::to_string(iParameters.GetMapToPaper()));
-        return answer;
-    }
-    HRESULT GetPrinters(VUXListPtr<VUXPrinter>&) override { return S_OK; }
-    HRESULT GetDefaultPrinter(VUXPrinter*&) override { return E_NOTIMPL; }
-    HRESULT SetDefaultPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT AddPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT RemovePrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT ConfigurePrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT TestPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT RefreshPrinters() override { return E_NOTIMPL; }
-    HRESULT GetLastError(VUXUnicodeString&) override { return E_NOTIMPL; }
-
-    static inline HRESULT answer = S_OK;
 };
 
 class PrinterJob : public RoadTest {
@@ -103,12 +83,7 @@ TEST_F(PrinterJob, FitsThePaperToThePrintersOwnForms) {
 
 TEST_F(PrinterJob, GoesToThePlugInForAnExternalPrinter) {
     setenv("VUXPrintPlugIn", "PlugIn", 1);
-    VUXFillDictionary::Register("PlugIn", "Site",
-                                [](void*) -> void* { return static_cast<VUXBaseUnknown*>(new PlugIn); });
-    static const VUXMetaClass plugInClass("PlugIn", VUXClassKind::Implementation, VUXIPrinterManager::MetaObject());
-    VUXFillDictionary::Register(
-        &plugInClass, VUXIPrinterManager::MetaObject(),
-        [](VUXBaseUnknown* iPlugIn, void*) -> VUXIUnknown* { return VUXRetain(iPlugIn).Detach(); });
+    PlugIn::Register();
     _printer.SetExternal();
     DryDevice device(&_printer);
     _parameters.SetImageFormatUse(1);

@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "tests/printers/PrinterFixtures.h"
+#include "tests/support/PrintedPage.h"
 #include "tests/support/Sandbox.h"
 
 namespace vuxtest {
@@ -39,15 +39,6 @@ VUXPrinter WithScripts(const std::string& iRunTime, const std::string& iExecutio
 }
 
 bool IsPostscript(const std::string& iPath) { return ReadFile(iPath).starts_with("%!PS"); }
-
-/// Where the ink of a PDF page starts, in millimetres from its lower left corner.
-std::pair<double, double> InkCorner(const std::string& iPdf) {
-    const std::string report = RunCommand("gs -q -dBATCH -dNOPAUSE -sDEVICE=bbox " + iPdf).output;
-    double x = -1;
-    double y = -1;
-    std::istringstream(report.substr(report.rfind(':') + 1)) >> x >> y;
-    return {x * 25.4 / 72, y * 25.4 / 72};
-}
 
 TEST(WindowsPrinterDevice, TellsTheDriverAboutTheJob) {
     VUXPrinterDevice device;
@@ -86,7 +77,8 @@ TEST(WindowsPrinterDevice, MeasuresFromThePaperUnlessToldToUseThePrintersMargins
         VUXPrintParameters parameters;
         parameters.SetMargins(iMargin, 10, 10, iMargin);
         EXPECT_EQ(PrintLine(device, parameters), 1);
-        return InkCorner("page.pdf");
+        const PageBox ink = PrintedPage(SandboxPath("page.pdf")).Ink().value();
+        return std::pair(ink.left, ink.bottom);
     };
     const auto isNear = [](double iX, double iY) {
         return testing::Pair(testing::DoubleNear(iX, 0.3), testing::DoubleNear(iY, 0.3));
@@ -95,10 +87,7 @@ TEST(WindowsPrinterDevice, MeasuresFromThePaperUnlessToldToUseThePrintersMargins
     EXPECT_THAT(cornerWith(0), isNear(20, 30));
     device.UsePrinterMargins(1);
     EXPECT_THAT(cornerWith(0), isNear(20 + 12, 30 + 15));
-    device.UsePrinterMargins(0);
-    const auto [x, y] = cornerWith(13);
-    device.UsePrinterMargins(1);
-    EXPECT_THAT(cornerWith(13), isNear(x, y + 15));
+    EXPECT_THAT(cornerWith(13), isNear(20, 30 + 15));
 }
 
 TEST(WindowsPrinterDevice, ARefusedJobAnswersZeroAndLeavesNothingBehind) {

@@ -2,12 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/interfaces/VUXIPrinterManager.h"
-#include "host/kernel/VUXDictionary.h"
 #include "printers/common/PrinterSettings.h"
 #include "printers/manager/VUXPrinterChangedNotification.h"
 #include "printers/manager/VUXPrintersSettingsCtl.h"
 #include "tests/printers/PrinterFixtures.h"
+#include "tests/support/FakePlugIn.h"
 #include "tests/support/Sandbox.h"
 
 namespace vuxtest {
@@ -39,45 +38,9 @@ std::string StoredPlugInName() {
     return name.Bytes();
 }
 
-/// Offers one printer, "External".
-class PlugIn final : public VUXIPrinterManager {
-    VUXDeclareClass;
-
-    static inline int alive = 0;
-
-    PlugIn() {
-        ++alive;
-        _printer->SetDescription("External");
-    }
-    ~PlugIn() override { --alive; }
-
-    static void Register() {
-        VUXFillDictionary::Register("PlugIn", "PlugInLibrary", [](void*) -> void* { return new PlugIn; });
-        VUXFillDictionary::Register(MetaObject(), VUXIPrinterManager::MetaObject(),
-                                    [](VUXBaseUnknown* iObject, void*) -> VUXIUnknown* { return VUXRetain(iObject).Detach(); });
-    }
-
-    HRESULT GetPrinters(VUXListPtrVUXPrinter& oPrinters) override {
-        oPrinters.Append(_printer.Get());
-        return S_OK;
-    }
-    HRESULT GetDefaultPrinter(VUXPrinter*&) override { return E_NOTIMPL; }
-    HRESULT SetDefaultPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT AddPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT RemovePrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT ConfigurePrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT TestPrinter(VUXPrinter*) override { return E_NOTIMPL; }
-    HRESULT RefreshPrinters() override { return E_NOTIMPL; }
-    HRESULT PrintExternal(VUXPrinterDevice*, const VUXPrintParameters&, VUXPrintImage*) override { return E_NOTIMPL; }
-    HRESULT GetLastError(VUXUnicodeString&) override { return E_NOTIMPL; }
-
-private:
-    VUXRef<VUXPrinter> _printer = VUXMakeRef<VUXPrinter>();
-};
-VUXImplementClass(PlugIn, VUXIPrinterManager);
-
 TEST(PrinterManager, SortsWithoutRegardToCaseAndStartsOnTheWindowsDefault) {
-    InstallPrinters({"plot", "Zebra", "PLOT", "alpha"});
+    InstallPrinters({"plot", "Zebra", "alpha"});
+    StoreDescription("PLOT");
     vuxhost::InstallPrinter({.name = "Zebra", .local = false, .defaultPaper = DMPAPER_A3});
     vuxhost::SetProfilePrinter("Zebra");
 
