@@ -33,8 +33,8 @@ VUXPrinter FromXml(const std::string& iChildren) {
 }
 
 TEST(Description, ReadsBackEqualFromEveryStore) {
-    for (const std::string& name :
-         {SandboxPath("p.xml"), SandboxPath("p.XML"), SandboxPath("p.plot_cfg"), std::string("Setting : 1-p.plot_cfg")}) {
+    for (const std::string& name : {SandboxPath("p.xml"), SandboxPath("p.XML"), SandboxPath("p.plot_cfg"),
+                                    std::string("Setting : 1-p.plot_cfg")}) {
         SCOPED_TRACE(name);
         const VUXPrinter written = Plotter(name);
         ASSERT_EQ(written.SaveDescription(), 1);
@@ -100,11 +100,13 @@ TEST(XmlDescription, FormsAndMarginsNeedAllTheirAttributes) {
     for (const auto& [xml, form] : forms) EXPECT_EQ(FormText(FromXml(xml).GetDefaultForm()), form) << xml;
 
     EXPECT_EQ(MarginsOf(FromXml("<defaultMargins left='1' right='2' top='3'/>")), (Margins{10, 10, 10, 10}));
-    EXPECT_EQ(MarginsOf(FromXml("<defaultMargins left='1' right='x' top='1e99' bottom='4'/>")), (Margins{1, 10, 10, 4}));
+    EXPECT_EQ(MarginsOf(FromXml("<defaultMargins left='1' right='x' top='1e99' bottom='4'/>")),
+              (Margins{1, 10, 10, 4}));
 }
 
 TEST(XmlDescription, ScriptsWrittenByHandReadTheSame) {
-    const VUXPrinter printer = FromXml("<execWindows>a &gt; b&#13;\n<!-- gap -->rem Default:late\n\nlast</execWindows>");
+    const VUXPrinter printer =
+        FromXml("<execWindows>a &gt; b&#13;\n<!-- gap -->rem Default:late\n\nlast</execWindows>");
     EXPECT_EQ(LinesOf(printer.GetWindowsExecutionScript()), (Texts{"a > b", "rem Default:late", "", "last"}));
     EXPECT_EQ(printer.GetExecDefault(), "");
     EXPECT_TRUE(printer.GetWindowsRuntimeScript().IsEmpty());
@@ -194,11 +196,12 @@ TEST(TextDescription, NeedsOneNameAndOneKnownLanguage) {
 }
 
 TEST(TextDescription, AnUnendedBlockHidesTheLaterOnesOfItsKind) {
-    VUXPrinter printer = DescribedBy(WriteFile("p.plot_cfg",
-                                               "*BEGIN_UNIX_RTIME\nnew\n*END_UNIX_RTIME\n*BEGIN_RTIME\nold\n*END_RTIME\n"
-                                               "*BEGIN_RTIME\nsecond\n*END_RTIME\n"
-                                               "*BEGIN_WINDOWS_RTIME\nx\nrem Default:late\r\n*END_WINDOWS_RTIME\n"
-                                               "*BEGIN_WINDOWS_EXEC\nhidden\n*END_WINDOWS_EXEC\n*BEGIN_EXEC\nopen"));
+    VUXPrinter printer =
+        DescribedBy(WriteFile("p.plot_cfg",
+                              "*BEGIN_UNIX_RTIME\nnew\n*END_UNIX_RTIME\n*BEGIN_RTIME\nold\n*END_RTIME\n"
+                              "*BEGIN_RTIME\nsecond\n*END_RTIME\n"
+                              "*BEGIN_WINDOWS_RTIME\nx\nrem Default:late\r\n*END_WINDOWS_RTIME\n"
+                              "*BEGIN_WINDOWS_EXEC\nhidden\n*END_WINDOWS_EXEC\n*BEGIN_EXEC\nopen"));
     printer.SetWindowsExecutionScript({"stale"});
     printer.SetExecDefault("stale");
     EXPECT_EQ(printer.RetrieveScript(), 1);

@@ -93,9 +93,9 @@ TEST(WindowsPrinterDevice, MeasuresFromThePaperUnlessToldToUseThePrintersMargins
 TEST(WindowsPrinterDevice, ARefusedJobAnswersZeroAndLeavesNothingBehind) {
     VUXPrinterDevice device(nullptr, SandboxPath("out/page.pdf"));
     fs::create_directory("out");
-    for (const WindowsCall call : {WindowsCall::kOpenPrinter, WindowsCall::kGetPrinter, WindowsCall::kCreateDC,
-                                   WindowsCall::kStartDoc, WindowsCall::kStartPage, WindowsCall::kEndPage,
-                                   WindowsCall::kEndDoc}) {
+    for (const WindowsCall call :
+         {WindowsCall::kOpenPrinter, WindowsCall::kGetPrinter, WindowsCall::kCreateDC, WindowsCall::kStartDoc,
+          WindowsCall::kStartPage, WindowsCall::kEndPage, WindowsCall::kEndDoc}) {
         SCOPED_TRACE(static_cast<int>(call));
         vuxhost::FailWindowsCall(call);
         VUXPrinterDevice copy = device;
@@ -122,9 +122,10 @@ TEST(DescribedPrinterDevice, TheRunTimeScriptNamesTheFileAndTheExecutionScriptRu
     const std::string temporary = SandboxPath("a & b 100% > c");
     fs::create_directory(temporary);
     setenv("TMPDIR", temporary.c_str(), 1);
-    const VUXPrinter printer = WithScripts("echo run>> log\nset VUXOUT=%VUXPRT_DOC_NAME%.ps\nset TRAY=2\n"
-                                           "find \"%TMPDIR%\" -type f -not -perm 600 >> log",
-                                           "if exist \"%VUXOUT%\" echo %VUXPRT_PRINTER_NAME% %TRAY% %VUXOUT%>> log");
+    const VUXPrinter printer = WithScripts(
+        "echo run>> log\nset VUXOUT=%VUXPRT_DOC_NAME%.ps\nset TRAY=2\n"
+        "find \"%TMPDIR%\" -type f -not -perm 600 >> log",
+        "if exist \"%VUXOUT%\" echo %VUXPRT_PRINTER_NAME% %TRAY% %VUXOUT%>> log");
     VUXPrinterDevice device(&printer);
     device.SetCopies(2);
 

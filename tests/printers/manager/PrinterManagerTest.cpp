@@ -158,7 +158,8 @@ TEST(PrinterManager, TheDefaultUnitFollowsTheHost) {
 }
 
 TEST(PrinterManager, AnAutomatedRunTakesItsPrintersFromAFolder) {
-    if (RerunsWithEnvironment({{"VKS_QTR_IN", "1"}, {"VUXQTRPrintersPath", SandboxPath("run")}, {"VUXPrintersPath", "/"}})) {
+    if (RerunsWithEnvironment(
+            {{"VKS_QTR_IN", "1"}, {"VUXQTRPrintersPath", SandboxPath("run")}, {"VUXPrintersPath", "/"}})) {
         return;
     }
     vuxhost::InstallPrinter({.name = "Hidden"});
@@ -186,8 +187,9 @@ TEST(PrinterManager, AnAutomatedRunTakesItsPrintersFromAFolder) {
 
 TEST(PrinterManager, AnImportedPrinterLivesInTheSettingsAndCanBeExported) {
     InChildProcess([] {
-        Manager::importPrinter(WriteFile("in.plot_cfg", "*COM Plotter\n*EXPORT EPS\n*DEFAULTFORMAT A3 ISO\n"
-                                                        "*BEGIN_WINDOWS_EXEC\necho a > b\n*END_WINDOWS_EXEC\n"));
+        Manager::importPrinter(WriteFile("in.plot_cfg",
+                                         "*COM Plotter\n*EXPORT EPS\n*DEFAULTFORMAT A3 ISO\n"
+                                         "*BEGIN_WINDOWS_EXEC\necho a > b\n*END_WINDOWS_EXEC\n"));
     });
     std::filesystem::remove(SandboxPath("in.plot_cfg"));
 

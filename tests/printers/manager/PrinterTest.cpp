@@ -52,7 +52,8 @@ TEST(Printer, NamesADriversPapersByCodeThenBySize) {
 
 TEST(Printer, StoredMarginsOverrideTheMeasuredOnes) {
     // Ten dots to the millimetre.
-    VUXPrinter printer = Installed({.dotsPerInch = 254, .unprintable = {.left = 0, .top = 42, .right = 26, .bottom = 70}});
+    VUXPrinter printer =
+        Installed({.dotsPerInch = 254, .unprintable = {.left = 0, .top = 42, .right = 26, .bottom = 70}});
     ASSERT_EQ(printer.RetrieveDescription(), 1);
     EXPECT_EQ(MarginsOf(printer), (Margins{1, 4, 5, 8}));
 

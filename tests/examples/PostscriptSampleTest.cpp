@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/PrintedPage.h"
+#include "tests/support/ProjectPaths.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+constexpr int kPixelsPerMillimetre = 4;
+
+/// The share of the square millimetres with ink on iFirst that have none on iSecond.
+double UnmatchedInk(const PrintedPage& iFirst, const PrintedPage& iSecond) {
+    constexpr double kSlack = 0.5;
+    int inked = 0;
+    int unmatched = 0;
+    for (double y = 0; y + 1 < iFirst.Height(); ++y) {
+        for (double x = 0; x + 1 < iFirst.Width(); ++x) {
+            if (!iFirst.Ink({x, y, x + 1, y + 1})) continue;
+            ++inked;
+            if (!iSecond.Ink({x - kSlack, y - kSlack, x + 1 + kSlack, y + 1 + kSlack})) ++unmatched;
+        }
+    }
+    return inked > 0 ? static_cast<double>(unmatched) / inked : 1;
+}
+
+TEST(PostscriptSample, GhostscriptDrawsThePictureOfThePdf) {
+    for (const std::string input : {"testpage"}) {
+        const std::string print = (BinaryDirectory() / "print-sample").string() + " " + input + " --landscape ";
+        const CommandResult result = RunCommand(print + "direct.pdf && " + print + "out.ps && " +
+                                                "gs -q -dAutoRotatePages=/None -sDEVICE=pdfwrite -o drawn.pdf out.ps");
+        ASSERT_EQ(result.status, 0) << result.output;
+
+        const PrintedPage direct(SandboxPath("direct.pdf"), 1, kPixelsPerMillimetre);
+        const PrintedPage drawn(SandboxPath("drawn.pdf"), 1, kPixelsPerMillimetre);
+        EXPECT_LT(UnmatchedInk(direct, drawn), 0.01) << input;
+        EXPECT_LT(UnmatchedInk(drawn, direct), 0.01) << input;
+    }
+}
+
+}  // namespace
+}  // namespace vuxtest
