@@ -227,9 +227,9 @@ void DrawText(const Panel& p, VUXFont* iFont) {
 
     p.g.DrawMarker(p.x + 22.5f, p.y + 12, kMarkerPlus, 3);
     p.Font(iFont, 3.5f, kTextAnchorRightBottom);
-    p.Text(22, 12.5f, "right, bottom");
+    p.Text(22, 12.5f, "anchored");
     p.Font(iFont, 3.5f, kTextAnchorLeftTop);
-    p.Text(23, 11.5f, "left, top");
+    p.Text(23, 11.5f, "at a point");
 }
 
 void DrawStrokeText(const Panel& p) { DrawText(p, VUXFont::sGetFont("Simplex.font", 0, true)); }
@@ -254,8 +254,8 @@ void DrawBitmaps(const Panel& p) {
         return alpha > 0 ? Rgba{0.2f, 0.4f + 0.4f * v, 0.8f, alpha} : Rgba{};
     });
     p.g.SelectFillColor(kAmber);
-    p.g.FillRectangle(p.x + 18, p.y + 14, p.x + 43, p.y + 18);
-    p.g.DrawBitmap(p.x + 23, p.y + 7, 0, ring.Get());
+    p.g.FillRectangle(p.x + 18, p.y + 12, p.x + 43, p.y + 16);
+    p.g.DrawBitmap(p.x + 24, p.y + 5, 0, ring.Get());
 }
 
 void DrawPatterns(const Panel& p) {

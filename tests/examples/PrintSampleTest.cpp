@@ -1,0 +1,88 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "tests/examples/RunSample.h"
+#include "tests/support/EmfFile.h"
+#include "tests/support/PrintedPage.h"
+
+namespace vuxtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(PrintSample, TestPageIsAVectorPdfTrueToScale) {
+    const CommandResult run = RunSample("testpage out.pdf --paper 'A3 ISO' --landscape");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+
+    const PrintedPage page("out.pdf");
+    EXPECT_NEAR(page.Width(), 420, 0.01);
+    EXPECT_NEAR(page.Height(), 297, 0.01);
+    // The page of 190 by 176 mm is centred, from (115, 60.5), and its rule starts at (45, 154).
+    const PageBox rule = page.Ink({0, 212, 420, 215.5}).value();
+    EXPECT_TRUE(rule.IsNear({160, 214.25, 260, 214.75}, 0.15)) << rule;
+    EXPECT_NEAR(rule.right - rule.left, 100, 0.2);
+    EXPECT_LT(std::filesystem::file_size("out.pdf"), 200'000u);
+}
+
+TEST(PrintSample, DrawingShrinksToSmallPaperAndGetsItsBanner) {
+    ASSERT_EQ(RunSample("testpage OUT.PDF --paper C5 --banner 'Sheet $PAGE'").status, 0);
+    const PrintedPage page("OUT.PDF");
+    EXPECT_NEAR(page.Width(), 162, 0.01);
+    // 190 mm become 142, and the panels stand 5 mm inside the drawing.
+    EXPECT_NEAR(page.Ink({0, 30, 162, 229}).value().left, 10 + 5 * 142.0 / 190, 0.2);
+    EXPECT_TRUE(page.Ink({11, 11, 40, 16}));
+}
+
+TEST(PrintSample, MetafileOpensInAnotherProgram) {
+    ASSERT_EQ(RunSample("testpage out.emf").status, 0);
+    EXPECT_EQ(EmfFile(ReadFile("out.emf")).Count(kEmfAlphaBlend), 3u);  // One bitmap and two patterns.
+
+    const CommandResult converted = RunCommand("emf2svg-conv -i out.emf -o out.svg");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    const std::string svg = ReadFile("out.svg");
+    EXPECT_THAT(svg, HasSubstr("VUXPrt test page"));
+    // The rule, from 55 to 155 mm at 96 pixels to the inch.
+    EXPECT_THAT(svg, testing::ContainsRegex("M 207\\.87[0-9]*,-810\\.7[0-9]* L 585\\.82"));
+}
+
+TEST(PrintSample, BadUsageExplainsItselfAndWritesNothing) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"", "one input and one output"},
+        {"testpage out.pdf extra", "one input and one output"},
+        {"nothing out.pdf", "unknown input 'nothing'"},
+        {"testpage out.doc", "unknown kind of output 'out.doc'"},
+        {"testpage out.pdf --paper A9", "unknown paper 'A9'; choose from A0 ISO, "},
+        {"testpage out.pdf --paper", "--paper needs a value"},
+        {"testpage out.pdf --dpi 3x", "--dpi takes"},
+        {"testpage out.pdf --dpi 0", "--dpi takes"},
+        {"testpage out.pdf --colour", "unknown option --colour"},
+    };
+    for (const auto& [arguments, complaint] : kCases) {
+        const CommandResult run = RunSample(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.output, StartsWith(std::string("print-sample: ") + complaint));
+        EXPECT_THAT(run.output, HasSubstr("\nusage: print-sample INPUT OUTPUT"));
+    }
+    EXPECT_FALSE(std::filesystem::exists("out.pdf"));
+}
+
+TEST(PrintSample, FailureIsOneLine) {
+    std::filesystem::create_directory("folder.pdf");
+    const std::pair<const char*, const char*> kCases[] = {
+        {"testpage absent/out.pdf", "print-sample: cannot write 'absent/out.pdf'\n"},
+        {"testpage absent/out.emf", "print-sample: cannot write 'absent/out.emf'\n"},
+        {"testpage folder.pdf", "print-sample: cannot write 'folder.pdf'\n"},
+        {"absent.png out.pdf", "print-sample: cannot read 'absent.png'\n"},
+    };
+    for (const auto& [arguments, line] : kCases) {
+        const CommandResult run = RunSample(arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.output, line);
+    }
+}
+
+}  // namespace
+}  // namespace vuxtest
