@@ -1,0 +1,3 @@
+#include "drivers/rep/VUXPrintRepProperties.h"
+
+VUXImplementClass(VUXPrintRepProperties, VUXBaseUnknown);
