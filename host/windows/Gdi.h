@@ -131,7 +131,7 @@ BOOL GetCharABCWidthsW(HDC iDC, UINT iFirst, UINT iLast, ABC* oWidths);
 
 // Bitmaps. Device-independent ones are uncompressed, of 1, 24 or 32 bits, and are transferred whole.
 
-/// A bitmap of 32 bits that starts white.
+/// A bitmap of 32 bits that starts white. One of more than 32767 pixels a side holds pixels but cannot be drawn on.
 HBITMAP CreateCompatibleBitmap(HDC iDC, int iWidth, int iHeight);
 /// A bitmap of 32 bits whose pixels the caller writes through oBits.
 HBITMAP CreateDIBSection(HDC iDC, const BITMAPINFO* iInfo, UINT iUsage, void** oBits, HANDLE iSection, DWORD iOffset);

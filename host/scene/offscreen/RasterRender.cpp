@@ -107,7 +107,7 @@ void RasterRender::SetColor(float iRed, float iGreen, float iBlue, float iAlpha)
 }
 
 void RasterRender::DrawScissor(float* iScissor, const VUXGraphicAttributeSet&) {
-    std::vector<int> counts(std::abs(VUXToInt(iScissor[0])));
+    std::vector<int> counts(static_cast<unsigned>(VUXToInt(std::abs(iScissor[0]))));
     std::ranges::transform(std::span(iScissor + 1, counts.size()), counts.begin(), VUXToInt);
     _scissor = std::make_shared<std::vector<Chain>>(ProjectRings(ReadContours(iScissor + 1 + counts.size(), counts)));
 }
