@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "drivers/gdi/VUXPrintEMFGenerator.h"
+#include "drivers/qxml/VUXPrintQXMLGenerator.h"
 #include "framework/images/TIEVUXIPrintableVUXPrintImage.h"
 #include "framework/interfaces/VUXIPrintDraftingInformations.h"
 #include "framework/interfaces/VUXIPrintDraftingSVGInformations.h"
@@ -45,6 +46,7 @@ constinit const VUXRegistration kRegistrationTable[] = {
     // The marshalling ties of the CGM, EPS, HP-GL/2, HP-GL, PDF and raster properties.
 
     // The QXML generator.
+    RegisterQXMLGenerator,
 
     // The EMF generator.
     RegisterEMFGenerator,
