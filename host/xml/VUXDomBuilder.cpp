@@ -1,6 +1,7 @@
 #include "host/xml/VUXDomBuilder.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "host/kernel/VUXFiles.h"
 #include "host/xml/DomTree.h"
@@ -43,10 +44,23 @@ HRESULT ParseBytes(const std::string& iBytes, pugi::xml_encoding iEncoding, cons
 
 struct TextWriter final : pugi::xml_writer {
     void write(const void* iBytes, std::size_t iSize) override { text.append(static_cast<const char*>(iBytes), iSize); }
-    void Print(pugi::xml_node iNode) { iNode.print(*this, "", pugi::format_raw, pugi::encoding_utf8); }
 
     std::string text;
 };
+
+HRESULT CheckWriting(const VUXIDOMNode_var& iNode, const VUXXMLOptions& iOptions) {
+    if (!iNode) return E_POINTER;
+    return IsAbsentOr(iOptions, "VUXEncoding", "UTF-8") ? S_OK : E_NOTIMPL;
+}
+
+void Print(const VUXIDOMNode_var& iNode, pugi::xml_writer& ioWriter) {
+    if (iNode->GetNodeType() != VUXIDOMNode::DOCUMENT_NODE) {
+        return vuxhost::NodeAt(iNode.Place()).print(ioWriter, "", pugi::format_raw, pugi::encoding_utf8);
+    }
+    constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    ioWriter.write(kDeclaration.data(), kDeclaration.size());
+    for (VUXIDOMNode_var child = iNode->GetFirstChild(); child; child = child->GetNextSibling()) Print(child, ioWriter);
+}
 
 }  // namespace
 
@@ -90,26 +104,22 @@ HRESULT VUXIXMLDOMDocumentBuilder::ParseFile(const VUXUnicodeString& iPath, VUXI
 
 HRESULT VUXIXMLDOMDocumentBuilder::Write(const VUXIDOMNode_var& iNode, VUXUnicodeString& oText,
                                          const VUXXMLOptions& iOptions) const {
-    if (!iNode) return E_POINTER;
-    if (!IsAbsentOr(iOptions, "VUXEncoding", "UTF-8")) return E_NOTIMPL;
+    if (const HRESULT status = CheckWriting(iNode, iOptions); FAILED(status)) return status;
     TextWriter writer;
-    if (iNode->GetNodeType() == VUXIDOMNode::DOCUMENT_NODE) {
-        writer.text = R"(<?xml version="1.0" encoding="UTF-8"?>)";
-        for (VUXIDOMNode_var child = iNode->GetFirstChild(); child; child = child->GetNextSibling()) {
-            writer.Print(vuxhost::NodeAt(child.Place()));
-        }
-    } else {
-        writer.Print(vuxhost::NodeAt(iNode.Place()));
-    }
+    Print(iNode, writer);
     oText = std::move(writer.text);
     return S_OK;
 }
 
 HRESULT VUXIXMLDOMDocumentBuilder::WriteToFile(const VUXIDOMNode_var& iNode, const VUXUnicodeString& iPath,
                                                const VUXXMLOptions& iOptions) const {
-    VUXUnicodeString text;
-    const HRESULT status = Write(iNode, text, iOptions);
-    return FAILED(status) ? status : VUXWriteFile(iPath, text.Bytes());
+    if (const HRESULT status = CheckWriting(iNode, iOptions); FAILED(status)) return status;
+    // Straight to the file: the text of a large drawing is as big as its tree.
+    std::ofstream file(VUXNativePath(iPath), std::ios::binary);
+    pugi::xml_writer_stream writer(file);
+    Print(iNode, writer);
+    file.close();
+    return file ? S_OK : E_FAIL;
 }
 
 HRESULT CreateVUXIXMLDOMDocumentBuilder(VUXIXMLDOMDocumentBuilder_var& oBuilder, const CLSID& iImplementation) {
