@@ -1,5 +1,6 @@
 #include "examples/print-sample/Outputs.h"
 
+#include "drivers/qxml/VUXPrintXMLDevice.h"
 #include "examples/print-sample/Pictures.h"
 #include "framework/devices/VUXPrintFileDevice.h"
 #include "host/xml/VUXDomBuilder.h"
@@ -29,6 +30,28 @@ bool WriteEmf(const Job& iJob) {
     return device.Print(&iJob.image, iJob.parameters) == 1;
 }
 
+/// The device's tree declares no namespace and no unit, so the root that receives it does both.
+bool WriteSvg(const Job& iJob) {
+    VUXIDOMDocument_var document;
+    VUXIDOMElement_var root;
+    VUXIDOMImplementation().CreateDocument("http://www.w3.org/2000/svg", "svg", nullptr, document);
+    document->GetDocumentElement(root);
+    root->SetAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
+
+    VUXPrintXMLDevice device(root, "QXML");
+    if (device.Print(&iJob.image, iJob.parameters) != 1) return false;
+    const VUXIDOMElement_var page = root->GetFirstChild();
+    VUXUnicodeString width;
+    VUXUnicodeString height;
+    if (!page || FAILED(page->GetAttribute("width", width)) || FAILED(page->GetAttribute("height", height)))
+        return false;
+
+    root->SetAttribute("width", width + "mm");
+    root->SetAttribute("height", height + "mm");
+    root->SetAttribute("viewBox", "0 0 " + width + " " + height);
+    return SUCCEEDED(VUXIXMLDOMDocumentBuilder().WriteToFile(document, iJob.options.output));
+}
+
 /// An installation keeps such descriptions in its settings or its printers folder. The sample brings its own.
 constexpr const char* kPostscriptPrinter = R"(
     <printer name="PostScript file" export="EPS">
@@ -55,6 +78,7 @@ bool WritePostscript(const Job& iJob) {
 constexpr Output kOutputs[] = {
     {".pdf", "a page from the PDF printer", WritePdf},
     {".emf", "an enhanced metafile", WriteEmf},
+    {".svg", "an SVG document from the XML device", WriteSvg},
     {".png", "a picture of an SVG file", WritePng},
     {".ps", "PostScript from a described printer", WritePostscript},
 };

@@ -217,8 +217,8 @@ TEST_F(QxmlGeneratorTest, MovesAndLinesWaitAsOnePathInTheirOwnStyle) {
     _generator.DrvSelectFillColor(256);
     _generator.DrvLineTo(30, 40);
     _generator.SetDrawWidth(2);
-    EXPECT_EQ(Content(), std::string(kPlainStyle) +
-                             "<path d='M 1e-05 1.23457e+06'/><path d='M 10 277 L 30 277 L 30 257'/></g>");
+    EXPECT_EQ(Content(),
+              std::string(kPlainStyle) + "<path d='M 1e-05 1.23457e+06'/><path d='M 10 277 L 30 277 L 30 257'/></g>");
 }
 
 TEST_F(QxmlGeneratorTest, WritesPolylinesCurvesAndAreas) {
