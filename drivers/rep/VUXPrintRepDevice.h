@@ -19,8 +19,4 @@ public:
     /// There is no output to open or close, so this always succeeds.
     int Begin(const VUXPrintParameters& iParameters) override;
     void End() override;
-
-private:
-    VUX2DBagRep* _rep;
-    VUXVizDisplayContext* _context;
 };

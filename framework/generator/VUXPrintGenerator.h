@@ -279,6 +279,8 @@ protected:
     void UpdateParameters(const VUXPrintParameters& iParameters);
     /// Draws the banner text and the logo. Scale, origin and attributes are left as the banner set them.
     void DisplayBanner();
+    /// Draws and empties the pending polyline.
+    void DrawCurrentPolyline();
 
     /// Moves _inputPolylines to _sortedPolylines, deleting duplicates and joining pieces whose ends are within
     /// iTolerance of each other.
@@ -379,8 +381,6 @@ private:
 
     using Pieces = std::vector<VUXRef<VUXPrt2DElement>>;
 
-    /// Draws and empties the pending polyline.
-    void DrawCurrentPolyline();
     void MoveToDrv(float iX, float iY);
     /// Clips the segment from the pen and adds what remains to the pending polyline.
     void LineToDrv(float iX, float iY);
@@ -437,8 +437,6 @@ private:
     void SetBannerAttributes();
 
     bool CanClipNativeText(VUXPrintTextClipping iClipping) const;
-    /// The em of the current font at the current height.
-    float GetGlyphSize() const;
     VUX2DGeomTextAttributeSet GetTextLayout(float iX, float iY) const;
     /// Sets the width that the print run asks for stroke fonts, if any, and answers the width to go back to.
     std::optional<float> ApplyStrokeFontWidth();

@@ -22,8 +22,6 @@ constexpr double kParallelTolerance = 1e-4;  // radians
 /// An italic stroke font leans by 15 degrees of its own, which mirroring it must not add again.
 constexpr float kMirroredItalicSlant = 165.0f;
 constexpr double kSlantTolerance = 0.01;  // degrees
-/// Below this cosine of the slant, making up for the lost height would blow the glyphs up.
-constexpr float kMinSlantCosine = 0.1f;
 
 float DegreesOfRotation(int iRotation) {
     constexpr float kDegrees[] = {0.0f, 90.0f, 180.0f, -90.0f};
@@ -186,24 +184,19 @@ bool VUXPrintGenerator::CanClipNativeText(VUXPrintTextClipping iClipping) const 
            IsSquareToBaseline(ring, _text.orientation);
 }
 
-float VUXPrintGenerator::GetGlyphSize() const {
-    const int lineHeight = _font->GetAscent() - _font->GetDescent();
-    return lineHeight == 0 ? 0.0f : _font->GetUnitsPerEm() * _text.height / static_cast<float>(lineHeight);
-}
-
 std::optional<float> VUXPrintGenerator::ApplyStrokeFontWidth() {
     const double ratio = VUXPrintPropertiesManager::GetStrokeFontPrintRatio();
     if (!_font || _font->GetType() != kFontKindStroke || ratio == 0) return std::nullopt;
     const float formerWidth = _drawWidth;
     // A negative ratio is a width in its own right.
-    SetDrawWidth(static_cast<float>(ratio > 0 ? GetGlyphSize() * ratio : -ratio));
+    SetDrawWidth(static_cast<float>(ratio > 0 ? GlyphSize(*_font, _text.height) * ratio : -ratio));
     return formerWidth;
 }
 
 VUX2DGeomTextAttributeSet VUXPrintGenerator::GetTextLayout(float iX, float iY) const {
     VUX2DGeomTextAttributeSet layout{.x = iX,
                                      .y = iY,
-                                     .size = GetGlyphSize(),
+                                     .size = GlyphSize(*_font, _text.height),
                                      .anchorRow = _text.horizontalAlignment,
                                      .anchorColumn = _text.verticalAlignment,
                                      .code = static_cast<short>(_text.code),
@@ -218,9 +211,8 @@ VUX2DGeomTextAttributeSet VUXPrintGenerator::GetTextLayout(float iX, float iY) c
         layout.slant = kMirroredSlant;
     }
     if (layout.slant != 0) {
-        // The host slants by turning the vertical axis, so the glyphs must be longer to stay as high.
-        const auto cosine = static_cast<float>(std::abs(std::cos(layout.slant * VUXDegreeToRadian)));
-        if (cosine > kMinSlantCosine) layout.size /= cosine;
+        const float cosine = SlantCosine(layout.slant);
+        layout.size = SlantedSize(layout.size, cosine);
         layout.ratio *= cosine;
         layout.scale *= cosine;
     }
