@@ -45,6 +45,7 @@ int VUXPrintModelRender::InitStrokeAttributes(const VUXPrtStrokeAttributes& iStr
         SelectDrawColor(iStroke.GetStrokeColorIndex());
     } else if (iStroke.GetStrokeMode() == VUXPrtStrokeMode::Gradient &&
                HasGradient(iStroke.GetGradient(), "Stroke gradient pointer is null.")) {
+        if (!_p2DGenerator) SelectDrawColor(iStroke.GetStrokeColorIndex());
         _paGenerator->SetEdgeMode(kEdgeModeGradient);
         SetGeneratorGradient(*iStroke.GetGradient());
     }
@@ -70,6 +71,8 @@ int VUXPrintModelRender::InitFillAttributes(const VUXPrtFillAttributes& iFill, V
             break;
         case VUXPrtFillStyle::Gradient:
             if (!HasGradient(iFill.GetGradient(), "Fill gradient pointer is null.")) break;
+            // A generator without gradients paints in the current colour, which must not be that of an earlier element.
+            if (!_p2DGenerator) SelectFillColor(iFill.GetFillColorIndex());
             _paGenerator->SetFillMode(kFillModeGradient);
             SetGeneratorGradient(*iFill.GetGradient());
             break;

@@ -1,6 +1,8 @@
 #include "host/canvas/model/PathFlattening.h"
 
 #include "host/canvas/model/PlaneGeometry.h"
+#include "host/canvas/model/VUXPrtShapeElts.h"
+#include "host/math/VUXMathConstants.h"
 
 namespace vuxhost {
 namespace {
@@ -119,6 +121,24 @@ private:
     std::vector<Contour> _contours;
 };
 
+std::vector<Contour> EllipseOutline(const VUXMathPoint2D& iCenter, double iRadiusX, double iRadiusY) {
+    return FlattenPath(
+        VUXPrtPathElt({VUXPrtPathSeg::ArcTo({iCenter, iRadiusX, iRadiusY, 0, 0, VUX2PI}), VUXPrtPathSeg::Close()}));
+}
+
+std::vector<Contour> RectangleOutline(const VUXPrtRectangleElt& iRectangle) {
+    VUXMathPoint2D upperLeft, lowerRight;
+    double x = 0, y = 0;
+    iRectangle.GetPoints(upperLeft, lowerRight);
+    iRectangle.GetRadius(x, y);
+    const double left = upperLeft.x + x, right = lowerRight.x - x, top = upperLeft.y - y, bottom = lowerRight.y + y;
+    const auto corner = [&](double iX, double iY, int iQuarter) {
+        return VUXPrtPathSeg::ArcTo({{iX, iY}, x, y, 0, iQuarter * VUXPIBY2, VUXPIBY2});
+    };
+    return FlattenPath(VUXPrtPathElt({corner(right, top, 0), corner(left, top, 1), corner(left, bottom, 2),
+                                      corner(right, bottom, 3), VUXPrtPathSeg::Close()}));
+}
+
 }  // namespace
 
 VUXMathPoint2D PointOnEllipse(const VUXPrtPathArc& iArc, double iAngle) {
@@ -135,6 +155,20 @@ std::vector<Contour> FlattenPath(const VUXPrtPathElt& iPath) {
     Flattener flattener(Tolerance(iPath));
     for (const auto& segment : segments) flattener.Add(*segment);
     return flattener.Finish();
+}
+
+std::vector<Contour> FlattenShape(const VUXPrtShapeElt* iShape) {
+    if (const auto* path = VUXDynamicCast<const VUXPrtPathElt>(iShape)) return FlattenPath(*path);
+    if (const auto* rectangle = VUXDynamicCast<const VUXPrtRectangleElt>(iShape)) return RectangleOutline(*rectangle);
+    if (const auto* circle = VUXDynamicCast<const VUXPrtCircleElt>(iShape))
+        return EllipseOutline(circle->GetCenter(), circle->GetRadius(), circle->GetRadius());
+    if (const auto* ellipse = VUXDynamicCast<const VUXPrtEllipseElt>(iShape))
+        return EllipseOutline(ellipse->GetCenter(), ellipse->GetHorzRadius(), ellipse->GetVertRadius());
+    if (const auto* line = VUXDynamicCast<const VUXPrtLineElt>(iShape))
+        return {Contour{{line->GetStartPoint(), line->GetEndPoint()}}};
+    if (const auto* polyline = VUXDynamicCast<const VUXPrtPointBasedElt>(iShape))
+        return {Contour{polyline->GetPointArray(), iShape->IsAKindOf(VUXPrtPolygonElt::ClassName()) != 0}};
+    return {};
 }
 
 }  // namespace vuxhost

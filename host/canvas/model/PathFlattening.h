@@ -15,6 +15,9 @@ struct Contour {
 /// Empty when a segment is null or relative.
 std::vector<Contour> FlattenPath(const VUXPrtPathElt& iPath);
 
+/// The same for a path, rectangle, circle, ellipse, line, polyline or polygon, without its transform.
+std::vector<Contour> FlattenShape(const VUXPrtShapeElt* iShape);
+
 /// The point of an arc's ellipse at a parametric angle.
 VUXMathPoint2D PointOnEllipse(const VUXPrtPathArc& iArc, double iAngle);
 

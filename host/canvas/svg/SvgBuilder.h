@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 
 #include "host/canvas/model/VUXPrtModel.h"
@@ -72,12 +71,12 @@ private:
     // Paint
     /// A paint made ready for one shape.
     struct Ink {
-        std::optional<Color> color = {};
+        std::optional<Color> color = {};  ///< With a gradient, what stands in for it on generators that have none.
         VUXRef<VUXPrintGradient> gradient = {};
         Node pattern = {};
     };
-    /// `iMakeShape` gives the bare shape, and may be asked twice. `iBox` is what gradients and patterns are sized by.
-    Element PaintShape(const std::function<Shape()>& iMakeShape, const Box& iBox, const Context& iContext);
+    /// `iBox` is what gradients and patterns are sized by.
+    Element PaintShape(Shape iShape, const Box& iBox, const Context& iContext);
     Ink ResolvePaint(const Paint& iPaint, const Box& iBox, const Context& iContext);
     Ink ResolveGradient(Node iGradient, const Box& iBox, const Context& iContext);
     void SetFill(VUXPrtShapeElt& ioShape, const Ink& iInk, const Context& iContext);
@@ -91,18 +90,23 @@ private:
         VUXMath3x3Matrix toPage;       ///< From those units.
         VUXMath3x3Matrix fromContent;  ///< To those units, with the tile's corner as origin.
     };
+    /// What the model fills with: an upright box of the page that repeats, as a drawing and as an image.
     struct Tile {
-        VUXRef<VUXPrtPatternElt> drawing;
-        VUXRef<VUXPixelImage> image;
-        double cost = 0;  ///< Of the drawing, which every shape that shares it has drawn again.
+        Box box;
+        VUXRef<VUXPrtPatternElt> drawing = VUXMakeRef<VUXPrtPatternElt>();
+        VUXRef<VUXPixelImage> image = {};
+        double cost = 0;  ///< Of the drawing, which is drawn anew for every shape that it fills.
     };
+    /// Gives the shape that now has the fill, which may be a new one; null when the pattern shows nothing.
+    Shape FillWithPattern(Shape iShape, Node iPattern, const Box& iBox, const Context& iContext);
     std::optional<Tiling> ResolveTiling(Node iPattern, const Box& iBox, const Context& iContext);
     /// Gives what that cost.
     double AddTileContent(const Tiling& iTiling, const Context& iContext, VUXPrtNodeTreeElt& ioParent);
-    /// False when the tile is turned or does not fit on the page, which the model's pattern fill cannot express.
-    bool SetPatternFill(VUXPrtShapeElt& ioShape, Tiling iTiling, const Context& iContext);
-    /// Copies of the tile that cover `iBox`, seen through `iWindow`.
-    Element RepeatTile(const Tiling& iTiling, Shape iWindow, const Box& iBox, const Context& iContext);
+    /// One period of the pattern; nothing when that is turned or does not fit on the page.
+    std::optional<Tile> PeriodicTile(Tiling iTiling, const Context& iContext);
+    /// As many periods as cover `iArea` of the page.
+    std::optional<Tile> CoveringTile(const Tiling& iTiling, const Bounds& iArea, const Context& iContext);
+    VUXRef<VUXPixelImage> PaintTile(const Tile& iTile);
 
     Document& _document;
     VUXUnicodeString _path;
@@ -113,13 +117,10 @@ private:
     std::map<std::uint32_t, unsigned int> _colorIndices;
     std::map<std::pair<Node, std::array<double, 8>>, Tile> _tiles;
     std::map<Node, VUXRef<VUXPixelImage>> _images;
-    double _imagePixels = 0;
+    double _pixelsLeft = 128e6;  ///< For the images of the whole document; those beyond are passed over.
 };
 
 /// A group of one child.
 VUXRef<VUXPrtGroupElt> Wrap(Element iContent);
-
-/// `iContent` seen through the shape `iWindow`.
-VUXRef<VUXPrtGroupElt> ClipToShape(Element iContent, Shape iWindow, VUXPrtFillRule iRule = VUXPrtFillRule::NonZero);
 
 }  // namespace vuxhost::svg

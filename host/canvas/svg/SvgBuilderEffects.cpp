@@ -13,18 +13,6 @@ constexpr double kLayerCost = 10e3;
 
 }  // namespace
 
-VUXRef<VUXPrtGroupElt> ClipToShape(Element iContent, Shape iWindow, VUXPrtFillRule iRule) {
-    VUXPrtFillAttributes fill;
-    fill.SetFillRule(iRule);
-    iWindow->SetFillAttributes(fill);
-    iWindow->SetDrawStyle(VUXPrtDrawStyle::kFill);
-    auto clipPath = VUXMakeRef<VUXPrtClipPathElt>();
-    clipPath->AddChild(std::move(iWindow));
-    auto group = Wrap(std::move(iContent));
-    group->SetClipPath(std::move(clipPath));
-    return group;
-}
-
 Element Builder::ApplyEffects(Element iContent, const Context& iContext) {
     const Style::Own& own = iContext.style.own;
     if (!iContent || own.opacity == 0) return nullptr;
@@ -94,7 +82,12 @@ Element Builder::ClipToBox(Element iContent, const Box& iBox, const VUXMath3x3Ma
     auto window = VUXMakeRef<VUXPrtRectangleElt>(frame.Map(VUXMathPoint2D(iBox.x, iBox.y)),
                                                  frame.Map(VUXMathPoint2D(iBox.x + iBox.width, iBox.y + iBox.height)));
     window->SetTransformAttributes(frame.Remainder());
-    return ClipToShape(std::move(iContent), std::move(window));
+    window->SetDrawStyle(VUXPrtDrawStyle::kFill);
+    auto clipPath = VUXMakeRef<VUXPrtClipPathElt>();
+    clipPath->AddChild(std::move(window));
+    Element group = Wrap(std::move(iContent));
+    group->SetClipPath(std::move(clipPath));
+    return group;
 }
 
 Box Builder::UserBox(VUXPrtGraphicPrimitiveElt& iContent, const Context& iContext) {

@@ -7,9 +7,6 @@
 namespace vuxhost::svg {
 namespace {
 
-/// Once the images of a document hold this many pixels, further ones are passed over.
-constexpr double kMaxImagePixels = 128e6;
-
 /// Skips whatever is no digit of the alphabet, such as line breaks and padding.
 std::vector<unsigned char> DecodeBase64(std::string_view iText) {
     constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -79,9 +76,9 @@ Element PlaceBitmap(VUXRef<VUXPixelImage> iImage, const Box& iBox, const VUXMath
 VUXRef<VUXPixelImage> Builder::LoadImage(Node iElement) {
     const auto [entry, isNew] = _images.try_emplace(iElement);
     VUXRef<VUXPixelImage>& image = entry->second;
-    if (isNew && _imagePixels < kMaxImagePixels) {
+    if (isNew && _pixelsLeft > 0) {
         image = VUXAdopt(ReadImage(_path, Href(iElement)));
-        if (image) _imagePixels += static_cast<double>(image->GetWidth()) * image->GetHeight();
+        if (image) _pixelsLeft -= static_cast<double>(image->GetWidth()) * image->GetHeight();
     }
     return image;
 }

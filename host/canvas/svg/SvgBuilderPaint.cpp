@@ -60,6 +60,18 @@ VUXRef<VUXPrintGradient> MakeGradient(const PaintServer& iServer, bool iLinear, 
                       : nullptr;
 }
 
+/// Opaque; the stops count as far as they are.
+Color MeanColor(const std::vector<VUXPrintGradientStop>& iStops) {
+    double red = 0, green = 0, blue = 0, weight = 0;
+    for (const auto& [offset, color] : iStops) {
+        red += color[0] * color[3];
+        green += color[1] * color[3];
+        blue += color[2] * color[3];
+        weight += color[3];
+    }
+    return weight > 0 ? Color::FromFractions(red / weight, green / weight, blue / weight, 1) : Color();
+}
+
 VUXPrintSpreadMethod ParseSpread(std::string_view iText) {
     using enum VUXPrintSpreadMethod;
     return iText == "reflect" ? Reflect : iText == "repeat" ? Repeat : Pad;
@@ -88,30 +100,21 @@ Node PaintServer::Content() const {
     return holder == _chain.end() ? Node() : *holder;
 }
 
-Element Builder::PaintShape(const std::function<Shape()>& iMakeShape, const Box& iBox, const Context& iContext) {
-    const Style& style = iContext.style;
+Element Builder::PaintShape(Shape iShape, const Box& iBox, const Context& iContext) {
     if (!IsWithinReach(iBox, iContext.toPage)) return nullptr;
-    Shape shape = iMakeShape();
-    shape->SetDrawStyle(VUXPrtDrawStyle::kNone);
-    if (iContext.inClipPath) {
-        if (!iBox.HasArea() || shape->IsAKindOf(VUXPrtLineElt::ClassName())) return nullptr;
-        SetFill(*shape, {Color()}, iContext);
-        return shape;
-    }
+    iShape->SetDrawStyle(VUXPrtDrawStyle::kNone);
+    if (!iContext.inClipPath) SetStroke(*iShape, ResolvePaint(iContext.style.stroke, iBox, iContext), iBox, iContext);
 
-    SetStroke(*shape, ResolvePaint(style.stroke, iBox, iContext), iBox, iContext);
-    Element tiles;
-    if (iBox.HasArea() && !shape->IsAKindOf(VUXPrtLineElt::ClassName())) {
-        const Ink fill = ResolvePaint(style.fill, iBox, iContext);
-        SetFill(*shape, fill, iContext);
-        const std::optional<Tiling> tiling = fill.pattern ? ResolveTiling(fill.pattern, iBox, iContext) : std::nullopt;
-        if (tiling && !SetPatternFill(*shape, *tiling, iContext))
-            tiles = RepeatTile(*tiling, iMakeShape(), iBox, iContext);
+    Shape patterned;
+    if (iBox.HasArea() && !iShape->IsAKindOf(VUXPrtLineElt::ClassName())) {
+        const Ink fill = iContext.inClipPath ? Ink{Color()} : ResolvePaint(iContext.style.fill, iBox, iContext);
+        SetFill(*iShape, fill, iContext);
+        if (fill.pattern) patterned = FillWithPattern(iShape, fill.pattern, iBox, iContext);
     }
-    if (shape->GetDrawStyle() == VUXPrtDrawStyle::kNone) return tiles;
-    if (!tiles) return shape;
-    auto both = Wrap(std::move(tiles));
-    both->AddChild(std::move(shape));
+    if (iShape->GetDrawStyle() == VUXPrtDrawStyle::kNone) return patterned;
+    if (!patterned || patterned == iShape) return iShape;
+    auto both = Wrap(std::move(patterned));
+    both->AddChild(std::move(iShape));
     return both;
 }
 
@@ -119,7 +122,8 @@ Builder::Ink Builder::ResolvePaint(const Paint& iPaint, const Box& iBox, const C
     const Node server = _document.Find(iPaint.server);
     const std::string_view tag = _document.Tag(server);
     if (tag == "linearGradient" || tag == "radialGradient") return ResolveGradient(server, iBox, iContext);
-    return {iContext.style.ColorOf(iPaint), nullptr, tag == "pattern" ? server : Node()};
+    // A canvas draws one tile at a time, so within a pattern another gives way to its fallback colour.
+    return {iContext.style.ColorOf(iPaint), nullptr, tag == "pattern" && !iContext.inPattern ? server : Node()};
 }
 
 Builder::Ink Builder::ResolveGradient(Node iGradient, const Box& iBox, const Context& iContext) {
@@ -150,7 +154,7 @@ Builder::Ink Builder::ResolveGradient(Node iGradient, const Box& iBox, const Con
     gradient->SetMatrix(toPage);
     gradient->SetSpreadMethod(ParseSpread(server["spreadMethod"]));
     for (const VUXPrintGradientStop& stop : stops) gradient->AddStop(stop);
-    return {std::nullopt, std::move(gradient)};
+    return {MeanColor(stops), std::move(gradient)};
 }
 
 void Builder::SetFill(VUXPrtShapeElt& ioShape, const Ink& iInk, const Context& iContext) {
@@ -162,7 +166,7 @@ void Builder::SetFill(VUXPrtShapeElt& ioShape, const Ink& iInk, const Context& i
     if (color) fill.SetFillColorIndex(ColorIndex(*color));
     if (iInk.gradient) fill.SetGradient(iInk.gradient);
     ioShape.SetFillAttributes(fill);
-    if ((color || iInk.gradient) && fill.GetFillOpacity() > 0)
+    if (color && fill.GetFillOpacity() > 0)
         ioShape.SetDrawStyle(ioShape.GetDrawStyle() | VUXPrtDrawStyle::kFill);
 }
 
@@ -170,14 +174,14 @@ void Builder::SetStroke(VUXPrtShapeElt& ioShape, const Ink& iInk, const Box& iBo
     const Style& style = iContext.style;
     const double width = iContext.Resolve(style.strokeWidth, Axis::Diagonal);
     // The model cannot stroke with a pattern, so there the paint's fallback colour serves.
-    if ((!iInk.color && !iInk.gradient) || !(width > 0) ||
+    if (!iInk.color || !(width > 0) ||
         !IsWithinReach({iBox.x, iBox.y, width, width}, iContext.toPage))
         return;
 
     VUXPrtStrokeAttributes stroke;
-    stroke.SetStrokeOpacity(ToByte(style.strokeOpacity * (iInk.color ? iInk.color->alpha : 1)));
+    stroke.SetStrokeOpacity(ToByte(style.strokeOpacity * iInk.color->alpha));
     if (stroke.GetStrokeOpacity() == 0) return;
-    if (iInk.color) stroke.SetStrokeColorIndex(ColorIndex(*iInk.color));
+    stroke.SetStrokeColorIndex(ColorIndex(*iInk.color));
     if (iInk.gradient) stroke.SetGradient(iInk.gradient);
     stroke.SetStrokeWidth(width * Frame(iContext.toPage).Scale());
     stroke.SetStrokeCap(style.cap);

@@ -1,16 +1,62 @@
+#include "host/canvas/model/PathFlattening.h"
 #include "host/canvas/svg/SvgBuilder.h"
 #include "host/canvas/svg/SvgTileImage.h"
+
+// A canvas cuts the model's tile out of the page where it is drawn, so the tile must be an upright box on the page.
 
 namespace vuxhost::svg {
 namespace {
 
-constexpr double kMaxRepeatedTiles = 10e3;
+constexpr double kMaxPeriodsInTile = 10e3;
 
-/// The image of a tile has this many pixels to a pixel of the document, within bounds on its sides.
+/// In pixels of the document, around a tile that covers a shape: the canvas rounds its edges.
+constexpr double kCoverMargin = 2;
+
+/// The image of a tile has this many pixels to a pixel of the document, within a bound on its sides.
 constexpr double kTileOversampling = 4;
-constexpr double kMaxTileSide = 256;
+constexpr double kMaxTileSide = 1024;
+
+/// Only the canvas lets a pattern follow its shape's transform or fill a circle, so a shape is filled through a path
+/// around its area in the coordinates of the page. Text has no such path.
+Shape AreaOnPage(Shape iShape) {
+    VUXMath3x3Matrix toPage;
+    const bool transformed = iShape->GetTransformAttributes().GetTransformationMatrix(toPage);
+    if (!transformed && iShape->IsAKindOf(VUXPrtPathElt::ClassName())) return iShape;
+    std::vector<VUXPrtPathSeg> segments;
+    for (const Contour& contour : FlattenShape(iShape.Get())) {
+        segments.push_back(VUXPrtPathSeg::MoveTo(toPage * contour.points.back()));
+        for (const VUXMathPoint2D& point : contour.points) segments.push_back(VUXPrtPathSeg::LineTo(toPage * point));
+    }
+    if (segments.empty()) return iShape;
+    Shape area = VUXMakeRef<VUXPrtPathElt>(segments);
+    area->SetDrawStyle(VUXPrtDrawStyle::kNone);
+    area->SetFillAttributes(iShape->GetFillAttributes());
+    return area;
+}
+
+double FirstOnPage(double iStart, double iPeriod) {
+    constexpr double kRounding = 1e-9;
+    return iStart - iPeriod * std::floor(iStart / iPeriod + kRounding);
+}
 
 }  // namespace
+
+Shape Builder::FillWithPattern(Shape iShape, Node iPattern, const Box& iBox, const Context& iContext) {
+    const std::optional<Tiling> tiling = ResolveTiling(iPattern, iBox, iContext);
+    if (!tiling) return nullptr;
+    std::optional<Tile> tile = PeriodicTile(*tiling, iContext);
+    if (!tile) tile = CoveringTile(*tiling, MapBox(iContext.toPage, iBox), iContext);
+    if (!tile || !_document.Spend(tile->cost)) return nullptr;
+
+    const Shape area = AreaOnPage(std::move(iShape));
+    const Box& box = tile->box;
+    VUXPrtFillAttributes fill = area->GetFillAttributes();
+    fill.SetPattern(tile->image, {box.x, box.y + box.height}, {0, box.height}, {box.width, 0});
+    area->SetFillAttributes(fill);
+    area->SetFillPattern(tile->drawing);
+    area->SetDrawStyle(area->GetDrawStyle() | VUXPrtDrawStyle::kPatternFill);
+    return area;
+}
 
 std::optional<Builder::Tiling> Builder::ResolveTiling(Node iPattern, const Box& iBox, const Context& iContext) {
     const PaintServer server(_document, iPattern);
@@ -42,73 +88,62 @@ double Builder::AddTileContent(const Tiling& iTiling, const Context& iContext, V
     return budget - _document.Budget();
 }
 
-bool Builder::SetPatternFill(VUXPrtShapeElt& ioShape, Tiling iTiling, const Context& iContext) {
-    // Only the canvas lets a pattern follow its shape's transform.
-    if (VUXMath3x3Matrix matrix; ioShape.GetTransformAttributes().GetTransformationMatrix(matrix)) return false;
-    // It takes the tile from where that is drawn, one tile at a time: it must lie on the page, upright and whole.
-    if (iContext.inPattern || !KeepsAxes(iTiling.toPage)) return false;
+std::optional<Builder::Tile> Builder::PeriodicTile(Tiling iTiling, const Context& iContext) {
     const Box placed = ToBox(MapBox(iTiling.toPage, iTiling.tile));
-    if (!placed.HasArea()) return false;
-    const auto firstOnPage = [](double iStart, double iPeriod) {
-        constexpr double kRounding = 1e-9;
-        return iStart - iPeriod * std::floor(iStart / iPeriod + kRounding);
-    };
-    const Box first{firstOnPage(placed.x, placed.width), firstOnPage(placed.y, placed.height), placed.width,
-                    placed.height};
-    if (!(first.x + first.width <= _pageSize.x && first.y + first.height <= _pageSize.y)) return false;
-    iTiling.toPage = Translation(first.x - placed.x, first.y - placed.y) * iTiling.toPage;
+    if (!KeepsAxes(iTiling.toPage) || !placed.HasArea()) return std::nullopt;
+    const Box box{FirstOnPage(placed.x, placed.width), FirstOnPage(placed.y, placed.height), placed.width, placed.height};
+    if (!(box.x + box.width <= _pageSize.x && box.y + box.height <= _pageSize.y)) return std::nullopt;
+    iTiling.toPage = Translation(box.x - placed.x, box.y - placed.y) * iTiling.toPage;
 
     const VUXMath3x3Matrix content = iTiling.toPage * Translation(iTiling.tile.x, iTiling.tile.y) * iTiling.fromContent;
-    const std::array key{content(0, 0), content(1, 1), content(0, 2), content(1, 2),
-                         first.x,       first.y,       first.width,   first.height};
-    if (!std::ranges::all_of(key, [](double iValue) { return std::isfinite(iValue); })) return false;
-    Tile& tile = _tiles[{iTiling.content, key}];
-    if (!tile.drawing) {
-        tile.drawing = VUXMakeRef<VUXPrtPatternElt>();
+    const std::array key{content(0, 0), content(1, 1), content(0, 2), content(1, 2), box.x, box.y, box.width, box.height};
+    if (!std::ranges::all_of(key, [](double iValue) { return std::isfinite(iValue); })) return std::nullopt;
+    const auto [entry, isNew] = _tiles.try_emplace({iTiling.content, key}, Tile{box});
+    Tile& tile = entry->second;
+    if (isNew) {
         tile.cost = AddTileContent(iTiling, iContext, *tile.drawing);
-        const auto pixels = [&](double iSide) {
-            return static_cast<int>(std::clamp(std::ceil(iSide / _pixelSize * kTileOversampling), 1.0, kMaxTileSide));
-        };
-        _document.Spend(4.0 * pixels(first.width) * pixels(first.height));
-        tile.image = PaintTileImage(*tile.drawing, _colors, first, pixels(first.width), pixels(first.height));
+        tile.image = PaintTile(tile);
     }
-
-    VUXPrtFillAttributes fill = ioShape.GetFillAttributes();
-    fill.SetPattern(tile.image, {first.x, first.y + first.height}, {0, first.height}, {first.width, 0});
-    ioShape.SetFillAttributes(fill);
-    ioShape.SetFillPattern(tile.drawing);
-    ioShape.SetDrawStyle(ioShape.GetDrawStyle() | VUXPrtDrawStyle::kPatternFill);
-    _document.Spend(tile.cost);
-    return true;
+    return tile;
 }
 
-Element Builder::RepeatTile(const Tiling& iTiling, Shape iWindow, const Box& iBox, const Context& iContext) {
-    VUXMath3x3Matrix toCells;
-    if (!iWindow || !(iTiling.toPage * iTiling.tile.FromUnitSquare()).Inverse(toCells)) return nullptr;
-    const Bounds cells = MapBox(toCells * iContext.toPage, iBox);
-    const VUXMathPoint2D first(std::floor(cells.xMin), std::floor(cells.yMin));
-    const double columns = std::ceil(cells.xMax) - first.x, rows = std::ceil(cells.yMax) - first.y;
-    if (!(columns >= 1 && rows >= 1 && columns * rows <= kMaxRepeatedTiles)) return nullptr;
+std::optional<Builder::Tile> Builder::CoveringTile(const Tiling& iTiling, const Bounds& iArea, const Context& iContext) {
+    const double margin = kCoverMargin * _pixelSize;
+    Tile cover{ToBox({std::max(iArea.xMin - margin, 0.0), std::max(iArea.yMin - margin, 0.0),
+                      std::min(iArea.xMax + margin, _pageSize.x), std::min(iArea.yMax + margin, _pageSize.y)})};
+    VUXMath3x3Matrix toPeriods;
+    if (!cover.box.HasArea() || !(iTiling.toPage * iTiling.tile.FromUnitSquare()).Inverse(toPeriods)) return std::nullopt;
+    const Bounds periods = MapBox(toPeriods, cover.box);
+    const VUXMathPoint2D first(std::floor(periods.xMin), std::floor(periods.yMin));
+    const double columns = std::ceil(periods.xMax) - first.x, rows = std::ceil(periods.yMax) - first.y;
+    if (!(columns >= 1 && rows >= 1 && columns * rows <= kMaxPeriodsInTile)) return std::nullopt;
 
-    // The copies share one drawing, but each will be drawn.
     auto content = VUXMakeRef<VUXPrtGroupElt>();
-    const double cost = sizeof(VUXPrtGroupElt) + AddTileContent(iTiling, iContext, *content);
-    const Element tile = ClipToBox(std::move(content), iTiling.tile, iTiling.toPage);
-    if (!tile || !_document.Spend(cost * columns * rows)) return nullptr;
-
-    auto copies = VUXMakeRef<VUXPrtGroupElt>();
+    cover.cost = (sizeof(VUXPrtGroupElt) + AddTileContent(iTiling, iContext, *content)) * columns * rows;
+    const Element period = ClipToBox(std::move(content), iTiling.tile, iTiling.toPage);
+    if (!period || cover.cost > _document.Budget()) return std::nullopt;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const VUXMathVector2D step((first.x + column) * iTiling.tile.width, (first.y + row) * iTiling.tile.height);
             VUXPrtTransformAttributes shift;
             shift.AddTranslation(LinearPart(iTiling.toPage) * step);
-            Element copy = Wrap(tile);
+            Element copy = Wrap(period);
             copy->SetTransformAttributes(shift);
-            copies->AddChild(std::move(copy));
+            cover.drawing->AddChild(std::move(copy));
         }
     }
-    copies->SetOpacity(ToByte(iContext.style.fillOpacity));
-    return ClipToShape(std::move(copies), std::move(iWindow), iContext.style.fillRule);
+    cover.image = PaintTile(cover);
+    return cover;
+}
+
+VUXRef<VUXPixelImage> Builder::PaintTile(const Tile& iTile) {
+    const auto pixels = [&](double iSide) {
+        const double wanted = std::ceil(iSide / _pixelSize * kTileOversampling);
+        return static_cast<int>(std::clamp(wanted, 1.0, _pixelsLeft > 0 ? kMaxTileSide : 1.0));
+    };
+    const int width = pixels(iTile.box.width), height = pixels(iTile.box.height);
+    _pixelsLeft -= width * height;
+    return PaintTileImage(*iTile.drawing, _colors, iTile.box, width, height);
 }
 
 }  // namespace vuxhost::svg

@@ -13,7 +13,7 @@ public:
     Geometry(Document& ioDocument, Node iElement, const Context& iContext)
         : _document(ioDocument), _element(iElement), _context(iContext), _frame(iContext.toPage) {}
 
-    Shape operator()() const {
+    Shape Make() const {
         Shape shape = Make(_document.Tag(_element));
         if (shape) shape->SetTransformAttributes(_frame.Remainder());
         return shape;
@@ -94,11 +94,8 @@ private:
 }  // namespace
 
 Element Builder::BuildShape(Node iElement, const Context& iContext) {
-    const Geometry geometry(_document, iElement, iContext);
-    Shape shape = iContext.style.visible ? geometry() : nullptr;
-    if (!shape) return nullptr;
-    const Box box = UserBox(*shape, iContext);
-    return PaintShape([&] { return shape ? std::move(shape) : geometry(); }, box, iContext);
+    const Shape shape = iContext.style.visible ? Geometry(_document, iElement, iContext).Make() : nullptr;
+    return shape ? PaintShape(shape, UserBox(*shape, iContext), iContext) : nullptr;
 }
 
 }  // namespace vuxhost::svg

@@ -149,7 +149,7 @@ Element Builder::BuildText(Node iElement, const Context& iContext) {
     for (const Run& run : runs) {
         const bool isPlaced = std::isfinite(run.start.x + run.start.y + run.cell.Width());
         if (!run.context->style.visible || !isPlaced || !_document.Spend(sizeof(VUXPrtTextElt))) continue;
-        if (Element text = PaintShape([&] { return MakeText(run, frame); }, ToBox(bounds), *run.context))
+        if (Element text = PaintShape(MakeText(run, frame), ToBox(bounds), *run.context))
             group->AddChild(std::move(text));
     }
     const VUXPrtEltArray& texts = group->GetChildren();

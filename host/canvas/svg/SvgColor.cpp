@@ -58,11 +58,6 @@ constexpr NamedColor kNamedColors[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(kNamedColors, {}, &NamedColor::name));
 
-Color FromFractions(double iRed, double iGreen, double iBlue, double iAlpha) {
-    return {static_cast<std::uint32_t>(ToByte(iRed) << 16 | ToByte(iGreen) << 8 | ToByte(iBlue)),
-            std::clamp(iAlpha, 0.0, 1.0)};
-}
-
 std::optional<Color> ParseHexadecimal(std::string_view iDigits) {
     const std::size_t size = iDigits.size();
     if (size != 3 && size != 4 && size != 6 && size != 8) return std::nullopt;
@@ -74,7 +69,7 @@ std::optional<Color> ParseHexadecimal(std::string_view iDigits) {
         if (std::from_chars(first, first + width, value, 16).ptr != first + width) return std::nullopt;
         channels[i] = value / (width == 2 ? 255.0 : 15.0);
     }
-    return FromFractions(channels[0], channels[1], channels[2], channels[3]);
+    return Color::FromFractions(channels[0], channels[1], channels[2], channels[3]);
 }
 
 /// The hue counts turns.
@@ -84,7 +79,7 @@ Color FromHsl(double iHue, double iSaturation, double iLightness, double iAlpha)
         const double hour = std::fmod(iPhase + 12 * (iHue - std::floor(iHue)), 12);
         return iLightness - amplitude * std::clamp(std::min(hour - 3, 9 - hour), -1.0, 1.0);
     };
-    return FromFractions(channel(0), channel(8), channel(4), iAlpha);
+    return Color::FromFractions(channel(0), channel(8), channel(4), iAlpha);
 }
 
 std::optional<Color> ParseFunction(std::string_view iText) {
@@ -103,13 +98,18 @@ std::optional<Color> ParseFunction(std::string_view iText) {
         values[count] = value->first / (value->second == "%" ? 100 : wholes[count]);
     }
     if (count < 3) return std::nullopt;
-    return (isRgb ? FromFractions : FromHsl)(values[0], values[1], values[2], values[3]);
+    return (isRgb ? Color::FromFractions : FromHsl)(values[0], values[1], values[2], values[3]);
 }
 
 }  // namespace
 
 unsigned char ToByte(double iFraction) {
     return static_cast<unsigned char>(std::clamp(VUXToInt(iFraction * 255 + 0.5), 0, 255));
+}
+
+Color Color::FromFractions(double iRed, double iGreen, double iBlue, double iAlpha) {
+    return {static_cast<std::uint32_t>(ToByte(iRed) << 16 | ToByte(iGreen) << 8 | ToByte(iBlue)),
+            std::clamp(iAlpha, 0.0, 1.0)};
 }
 
 std::optional<Color> ParseColor(std::string_view iText) {

@@ -10,6 +10,8 @@ struct Color {
     std::uint32_t rgb = 0;  ///< 0xRRGGBB
     double alpha = 1.0;
 
+    static Color FromFractions(double iRed, double iGreen, double iBlue, double iAlpha);
+
     unsigned char Red() const { return rgb >> 16 & 0xFF; }
     unsigned char Green() const { return rgb >> 8 & 0xFF; }
     unsigned char Blue() const { return rgb & 0xFF; }
