@@ -166,17 +166,14 @@ void Builder::SetFill(VUXPrtShapeElt& ioShape, const Ink& iInk, const Context& i
     if (color) fill.SetFillColorIndex(ColorIndex(*color));
     if (iInk.gradient) fill.SetGradient(iInk.gradient);
     ioShape.SetFillAttributes(fill);
-    if (color && fill.GetFillOpacity() > 0)
-        ioShape.SetDrawStyle(ioShape.GetDrawStyle() | VUXPrtDrawStyle::kFill);
+    if (color && fill.GetFillOpacity() > 0) ioShape.SetDrawStyle(ioShape.GetDrawStyle() | VUXPrtDrawStyle::kFill);
 }
 
 void Builder::SetStroke(VUXPrtShapeElt& ioShape, const Ink& iInk, const Box& iBox, const Context& iContext) {
     const Style& style = iContext.style;
     const double width = iContext.Resolve(style.strokeWidth, Axis::Diagonal);
     // The model cannot stroke with a pattern, so there the paint's fallback colour serves.
-    if (!iInk.color || !(width > 0) ||
-        !IsWithinReach({iBox.x, iBox.y, width, width}, iContext.toPage))
-        return;
+    if (!iInk.color || !(width > 0) || !IsWithinReach({iBox.x, iBox.y, width, width}, iContext.toPage)) return;
 
     VUXPrtStrokeAttributes stroke;
     stroke.SetStrokeOpacity(ToByte(style.strokeOpacity * iInk.color->alpha));

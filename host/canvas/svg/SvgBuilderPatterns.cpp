@@ -91,12 +91,14 @@ double Builder::AddTileContent(const Tiling& iTiling, const Context& iContext, V
 std::optional<Builder::Tile> Builder::PeriodicTile(Tiling iTiling, const Context& iContext) {
     const Box placed = ToBox(MapBox(iTiling.toPage, iTiling.tile));
     if (!KeepsAxes(iTiling.toPage) || !placed.HasArea()) return std::nullopt;
-    const Box box{FirstOnPage(placed.x, placed.width), FirstOnPage(placed.y, placed.height), placed.width, placed.height};
+    const Box box{FirstOnPage(placed.x, placed.width), FirstOnPage(placed.y, placed.height), placed.width,
+                  placed.height};
     if (!(box.x + box.width <= _pageSize.x && box.y + box.height <= _pageSize.y)) return std::nullopt;
     iTiling.toPage = Translation(box.x - placed.x, box.y - placed.y) * iTiling.toPage;
 
     const VUXMath3x3Matrix content = iTiling.toPage * Translation(iTiling.tile.x, iTiling.tile.y) * iTiling.fromContent;
-    const std::array key{content(0, 0), content(1, 1), content(0, 2), content(1, 2), box.x, box.y, box.width, box.height};
+    const std::array key{content(0, 0), content(1, 1), content(0, 2), content(1, 2),
+                         box.x,         box.y,         box.width,     box.height};
     if (!std::ranges::all_of(key, [](double iValue) { return std::isfinite(iValue); })) return std::nullopt;
     const auto [entry, isNew] = _tiles.try_emplace({iTiling.content, key}, Tile{box});
     Tile& tile = entry->second;
@@ -107,12 +109,14 @@ std::optional<Builder::Tile> Builder::PeriodicTile(Tiling iTiling, const Context
     return tile;
 }
 
-std::optional<Builder::Tile> Builder::CoveringTile(const Tiling& iTiling, const Bounds& iArea, const Context& iContext) {
+std::optional<Builder::Tile> Builder::CoveringTile(const Tiling& iTiling, const Bounds& iArea,
+                                                   const Context& iContext) {
     const double margin = kCoverMargin * _pixelSize;
     Tile cover{ToBox({std::max(iArea.xMin - margin, 0.0), std::max(iArea.yMin - margin, 0.0),
                       std::min(iArea.xMax + margin, _pageSize.x), std::min(iArea.yMax + margin, _pageSize.y)})};
     VUXMath3x3Matrix toPeriods;
-    if (!cover.box.HasArea() || !(iTiling.toPage * iTiling.tile.FromUnitSquare()).Inverse(toPeriods)) return std::nullopt;
+    if (!cover.box.HasArea() || !(iTiling.toPage * iTiling.tile.FromUnitSquare()).Inverse(toPeriods))
+        return std::nullopt;
     const Bounds periods = MapBox(toPeriods, cover.box);
     const VUXMathPoint2D first(std::floor(periods.xMin), std::floor(periods.yMin));
     const double columns = std::ceil(periods.xMax) - first.x, rows = std::ceil(periods.yMax) - first.y;

@@ -10,7 +10,6 @@
 #include "host/canvas/model/VUXPrtShapeElts.h"
 #include "host/canvas/model/VUXPrtStructureElts.h"
 
-
 namespace vuxhost::svg {
 namespace {
 
@@ -51,13 +50,15 @@ private:
     void AddOutline(const VUXPrtShapeElt* iShape, const VUXMath3x3Matrix& iMatrix) {
         for (const Contour& contour : FlattenShape(iShape)) {
             cairo_new_sub_path(_context);
-            for (const VUXMathPoint2D& point : contour.points) cairo_line_to(_context, (iMatrix * point).x, (iMatrix * point).y);
+            for (const VUXMathPoint2D& point : contour.points)
+                cairo_line_to(_context, (iMatrix * point).x, (iMatrix * point).y);
             if (contour.closed) cairo_close_path(_context);
         }
     }
 
     void Clip(const VUXPrtClipPathElt& iClipPath) {
-        for (const auto& child : iClipPath.GetChildren()) AddOutline(VUXDynamicCast<VUXPrtShapeElt>(child.Get()), MatrixOf(*child));
+        for (const auto& child : iClipPath.GetChildren())
+            AddOutline(VUXDynamicCast<VUXPrtShapeElt>(child.Get()), MatrixOf(*child));
         if (cairo_has_current_point(_context)) cairo_clip(_context);
     }
 
@@ -69,13 +70,13 @@ private:
     }
 
     void Fill(const VUXPrtFillAttributes& iFill, double iOpacity) {
-        SetSource(iFill.GetFillColorIndex(),  iOpacity * iFill.GetFillOpacity() / 255);
+        SetSource(iFill.GetFillColorIndex(), iOpacity * iFill.GetFillOpacity() / 255);
         if (iFill.GetFillRule() == VUXPrtFillRule::EvenOdd) cairo_set_fill_rule(_context, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill_preserve(_context);
     }
 
     void Stroke(const VUXPrtStrokeAttributes& iStroke, double iOpacity) {
-        SetSource(iStroke.GetStrokeColorIndex(),  iOpacity * iStroke.GetStrokeOpacity() / 255);
+        SetSource(iStroke.GetStrokeColorIndex(), iOpacity * iStroke.GetStrokeOpacity() / 255);
         cairo_set_line_width(_context, iStroke.GetStrokeWidth());
         if (iStroke.GetStrokeCap() == kLineCapRound) cairo_set_line_cap(_context, CAIRO_LINE_CAP_ROUND);
         if (iStroke.GetStrokeCap() == kLineCapSquare) cairo_set_line_cap(_context, CAIRO_LINE_CAP_SQUARE);
@@ -90,7 +91,6 @@ private:
     }
 
     void PaintBitmap(const VUXPrtBitmapImageElt& iBitmap, double iOpacity) {
-        
         const VUXPixelImage* image = iBitmap.GetPixelImage();
         const int width = image->GetWidth(), height = image->GetHeight();
         const CanvasRaster& pixels = _bitmaps.try_emplace(image, *image).first->second;
