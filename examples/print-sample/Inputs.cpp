@@ -2,6 +2,8 @@
 
 #include "examples/print-sample/Options.h"
 #include "examples/print-sample/TestPage.h"
+#include "examples/print-sample/scenes/Sheet.h"
+#include "examples/print-sample/scenes/Solid.h"
 #include "framework/images/VUXPrintFileImage.h"
 
 namespace sample {
@@ -10,6 +12,8 @@ namespace {
 using Image = VUXRef<VUXPrintImage>;
 
 Image OpenTestPage(const std::string&) { return VUXMakeRef<TestPage>(); }
+Image OpenSheet(const std::string&) { return CreateSheet(); }
+Image OpenSolid(const std::string&) { return CreateSolid(); }
 
 Image OpenSvg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "SVG"); }
 Image OpenPng(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "PNG"); }
@@ -17,6 +21,8 @@ Image OpenJpeg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(
 
 constexpr Input kInputs[] = {
     {"testpage", "a page that uses every drawing operation", OpenTestPage},
+    {"sheet", "the drawing of a flange, as 2D reps", OpenSheet},
+    {"solid", "the flange in a 3D viewer", OpenSolid},
     {".svg", "a vector drawing", OpenSvg},
     {".png", "a picture", OpenPng},
     {".jpg", "a photograph", OpenJpeg},

@@ -79,7 +79,7 @@ constexpr Output kOutputs[] = {
     {".pdf", "a page from the PDF printer", WritePdf},
     {".emf", "an enhanced metafile", WriteEmf},
     {".svg", "an SVG document from the XML device", WriteSvg},
-    {".png", "a picture of an SVG file", WritePng},
+    {".png", "a picture of a scene or of an SVG file", WritePng},
     {".ps", "PostScript from a described printer", WritePostscript},
 };
 

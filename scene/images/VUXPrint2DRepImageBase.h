@@ -6,7 +6,7 @@
 /// bounding box with half a millimetre to spare on every side.
 class VUXPRT_API VUXPrint2DRepImageBase : public VUXPrintImage {
 public:
-    /// The rep is measured now and must outlive the image. A null rep gives an image without size that prints nothing.
+    /// The rep is measured now and held by the viewpoint. A null rep gives an image without size that prints nothing.
     explicit VUXPrint2DRepImageBase(VUX2DRep* iRep);
     /// A copy shows the same rep on a support and a viewpoint of its own.
     VUXPrint2DRepImageBase(const VUXPrint2DRepImageBase& iOther);

@@ -39,6 +39,8 @@ public:
     /// Overrides the switch of the visualisation parameters, unless -1.
     virtual void SetPolyhedricHLRMode(int iMode);
 
+    VUXVizViewer* GetViewer() const { return _viewer; }
+
 protected:
     VUXPrintViewerImageBase() = default;
 

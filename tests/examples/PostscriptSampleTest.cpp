@@ -25,7 +25,7 @@ double UnmatchedInk(const PrintedPage& iFirst, const PrintedPage& iSecond) {
 }
 
 TEST(PostscriptSample, GhostscriptDrawsThePictureOfThePdf) {
-    for (const std::string input : {"testpage"}) {
+    for (const std::string input : {"testpage", "sheet", "solid"}) {
         const std::string print = (BinaryDirectory() / "print-sample").string() + " " + input + " --landscape ";
         const CommandResult result = RunCommand(print + "direct.pdf && " + print + "out.ps && " +
                                                 "gs -q -dAutoRotatePages=/None -sDEVICE=pdfwrite -o drawn.pdf out.ps");

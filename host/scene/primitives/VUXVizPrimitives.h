@@ -50,6 +50,9 @@ public:
     explicit VUXViz3DFace(Indices iTriangles, std::vector<Indices> iFans = {}, std::vector<Indices> iStrips = {})
         : _triangles(std::move(iTriangles)), _fans(std::move(iFans)), _strips(std::move(iStrips)) {}
 
+    /// Separate triangles, one strip or one fan.
+    static VUXViz3DFace OfOnePart(VUXTessellationPart iKind, Indices iIndices);
+
     /// Three indices for each separate triangle.
     std::span<const std::uint32_t> GetTriangles() const { return _triangles; }
     std::span<const Indices> GetFans() const { return _fans; }

@@ -26,10 +26,10 @@ void DrawCurve(VUXRender& ioRender, const std::vector<float>& iPoints, int iFill
 void DrawItemAsFace(VUXRender& ioRender, VisSGItemKind iKind, std::vector<float> iPositions) {
     VUXViz3DFace::Indices all;
     for (std::uint32_t i = 0; i < iPositions.size() / 3; ++i) all.push_back(i);
-    VUX3DFaceGP face(VUXVertexBuffer(std::move(iPositions)), iKind == kVisSGTriangles ? VUXViz3DFace(all)
-                                                             : iKind == kVisSGTriangleFan
-                                                                 ? VUXViz3DFace({}, {all})
-                                                                 : VUXViz3DFace({}, {}, {all}));
+    const VUXTessellationPart part = iKind == kVisSGTriangles     ? kPartTriangles
+                                     : iKind == kVisSGTriangleFan ? kPartFan
+                                                                  : kPartStrip;
+    VUX3DFaceGP face(VUXVertexBuffer(std::move(iPositions)), VUXViz3DFace::OfOnePart(part, std::move(all)));
     ioRender.Draw3DFace(face);
 }
 

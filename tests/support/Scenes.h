@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "host/images/VUXPixelImage.h"
+#include "host/scene/primitives/VUX2DPrimitives.h"
+#include "host/scene/primitives/VUX3DPrimitives.h"
+#include "host/scene/supports/VUXVizViewer.h"
+
+/// Small scenes, and the pixels they are drawn into.
+namespace vuxtest {
+
+/// Red, green, blue, alpha.
+using Pixel = std::array<int, 4>;
+inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
+inline constexpr Pixel kBlackPixel{0, 0, 0, 255};
+inline constexpr Pixel kRedPixel{255, 0, 0, 255};
+inline constexpr Pixel kGreenPixel{0, 255, 0, 255};
+inline constexpr Pixel kBluePixel{0, 0, 255, 255};
+
+/// Rows count from the bottom.
+inline Pixel PixelAt(const VUXPixelImage& iImage, int iX, int iY) {
+    const int size = iImage.GetbytesPerPixel();
+    const unsigned char* pixel =
+        iImage.GetPixelsToRead() + size * (iImage.GetWidth() * (iImage.GetHeight() - 1 - iY) + iX);
+    return {pixel[0], pixel[1], pixel[2], size == 4 ? pixel[3] : 255};
+}
+
+inline VUXGraphicAttributeSet Colored(const Pixel& iColor) {
+    VUXGraphicAttributeSet attributes;
+    attributes.SetColorRGBA(iColor[0], iColor[1], iColor[2], iColor[3]);
+    return attributes;
+}
+
+/// Takes over the primitive.
+inline VUXRef<VUX2DCustomRep> RepOf(VUXGraphicPrimitive* iPrimitive, const VUXGraphicAttributeSet& iAttributes = {}) {
+    auto rep = VUXMakeRef<VUX2DCustomRep>();
+    rep->AddGP(iPrimitive, iAttributes);
+    return rep;
+}
+
+inline VUXRef<VUX2DCustomRep> LineRep(const std::vector<float>& iPoints,
+                                      const VUXGraphicAttributeSet& iAttributes = {}) {
+    return RepOf(new VUX2DLineGP(iPoints.data(), static_cast<int>(iPoints.size() / 2)), iAttributes);
+}
+
+inline VUXRef<VUX2DCustomRep> BlockRep(float iLeft, float iBottom, float iRight, float iTop,
+                                       const VUXGraphicAttributeSet& iAttributes, int iFill = kFillSolid) {
+    const float corners[] = {iLeft, iBottom, iRight, iTop};
+    return RepOf(new VUX2DRectangleGP(corners, corners + 2, iFill), iAttributes);
+}
+
+/// A square face around the z axis.
+inline VUXRef<VUX2DCustomRep> SquareFaceRep(float iHalfSide, float iZ, const Pixel& iColor = kRedPixel) {
+    const float h = iHalfSide;
+    return RepOf(new VUX3DFaceGP(VUXVertexBuffer({-h, -h, iZ, h, -h, iZ, h, h, iZ, -h, h, iZ}),
+                                 VUXViz3DFace::OfOnePart(kPartFan, {0, 1, 2, 3})),
+                 Colored(iColor));
+}
+
+inline VUXRef<VUX2DCustomRep> EdgeRep(const std::vector<float>& iPoints,
+                                      const VUXGraphicAttributeSet& iAttributes = {}) {
+    return RepOf(new VUX3DEdgeGP(iPoints.data(), static_cast<int>(iPoints.size() / 3)), iAttributes);
+}
+
+/// A support whose pixels are the units of its one 2D viewpoint, from (0, 0) at the lower left.
+struct FlatScene {
+    explicit FlatScene(float iWidth = 100, float iHeight = 50)
+        : support(VUXMakeRef<VUXSupport>(iWidth, iHeight, nullptr)) {
+        support->SetMMInSupportUnit(1);
+        support->SetBackgroundColor(1, 1, 1);
+        support->AddViewpoint(viewpoint.Get());
+        viewpoint->SetOrigin({iWidth / 2, iHeight / 2});
+    }
+
+    void Add(const VUXRef<VUX2DRep>& iRep) { viewpoint->AddRep(iRep.Get()); }
+
+    VUXRef<VUXSupport> support;
+    VUXRef<VUX2DViewpoint> viewpoint = VUXMakeRef<VUX2DViewpoint>();
+};
+
+}  // namespace vuxtest
