@@ -36,7 +36,7 @@ void WriteAscii85(std::ostream& ioOutput, std::span<const std::uint8_t> iBytes) 
     std::string line;
     while (!iBytes.empty()) {
         // A spooler would take a line that starts with a percent sign for a comment.
-        line = " ";
+        line.assign(1, ' ');
         for (auto rest = TakeFirst(iBytes, kLineBytes); !rest.empty();) AppendGroup(line, TakeFirst(rest, kGroupBytes));
         ioOutput << line << '\n';
     }
