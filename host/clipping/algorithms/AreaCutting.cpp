@@ -2,6 +2,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "host/clipping/algorithms/AreaParts.h"
 #include "host/clipping/algorithms/LineCutting.h"
 
 namespace vuxhost {
@@ -44,19 +45,33 @@ public:
         clipper.AddPaths(iRegion, ClipperLib::ptClip, true);
         ClipperLib::PolyTree tree;
         clipper.Execute(iOperation, tree, iRule, ClipperLib::pftEvenOdd);
+        return AreasOf(tree);
+    }
 
+    /// What is wound round counter-clockwise exactly once, as rings that do not touch themselves.
+    std::vector<Area> WoundOnce(const Paths& iPaths) const {
+        ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
+        clipper.AddPaths(iPaths, ClipperLib::ptSubject, true);
+        clipper.AddPaths(iPaths, ClipperLib::ptClip, true);
+        clipper.AddPath(ClockwiseFrame(), ClipperLib::ptClip, true);
+        ClipperLib::PolyTree tree;
+        clipper.Execute(ClipperLib::ctDifference, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
+        return AreasOf(tree);
+    }
+
+private:
+    static constexpr int kGridBits = 44;
+    static constexpr double kMarginInRoundings = 1024;
+
+    std::vector<Area> AreasOf(const ClipperLib::PolyTree& iTree) const {
         std::vector<Area> areas;
-        for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        for (const ClipperLib::PolyNode* node = iTree.GetFirst(); node; node = node->GetNext()) {
             if (node->IsHole()) continue;
             Area& area = areas.emplace_back(1, FromGrid(node->Contour));
             for (const ClipperLib::PolyNode* hole : node->Childs) area.push_back(FromGrid(hole->Contour));
         }
         return areas;
     }
-
-private:
-    static constexpr int kGridBits = 44;
-    static constexpr double kMarginInRoundings = 1024;
 
     Ring FromGrid(const ClipperLib::Path& iPath) const {
         Ring ring;
@@ -170,6 +185,25 @@ std::vector<Area> CutKeepingWinding(const VUXPrt2DPolyPolygon& iRegion, const Ri
 std::vector<Area> UniteNonZero(const std::vector<Ring>& iRings) {
     const Window window(BoxOf(iRings));
     return Styled(window.Run(ClipperLib::ctUnion, window.ToGrid(iRings), ClipperLib::pftNonZero, {}), false, true);
+}
+
+std::vector<WoundArea> SplitByWinding(const std::vector<Ring>& iRings) {
+    const VUXPrt2DBox box = BoxOf(iRings);
+    if (!box.IsFinite()) return {};
+    const Window window(box);
+    std::vector<WoundArea> result;
+    for (const int sense : {1, -1}) {
+        Paths paths = window.ToGrid(iRings);
+        if (sense < 0) ClipperLib::ReversePaths(paths);
+        // Rings that coincide skip winding numbers, so go on for as long as anything is wound round at all.
+        for (int turns = 1; !window.Run(ClipperLib::ctUnion, paths, ClipperLib::pftPositive, {}).empty(); ++turns) {
+            for (const Area& area : window.WoundOnce(paths)) {
+                for (Area& part : ConnectedParts(area)) result.push_back({std::move(part), sense * turns});
+            }
+            paths.push_back(Window::ClockwiseFrame());
+        }
+    }
+    return result;
 }
 
 Ring JoinHoles(Area iArea) {

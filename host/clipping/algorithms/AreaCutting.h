@@ -23,6 +23,15 @@ std::vector<Area> CutKeepingWinding(const VUXPrt2DPolyPolygon& iRegion, const Ri
 /// The points that the rings wind round, as closed rings with counter-clockwise outlines.
 std::vector<Area> UniteNonZero(const std::vector<Ring>& iRings);
 
+struct WoundArea {
+    Area area;
+    int winding = 0;
+};
+
+/// The connected regions that the rings wind round the same number of times, but for those of 0. Outlines run
+/// counter-clockwise and no ring is closed.
+std::vector<WoundArea> SplitByWinding(const std::vector<Ring>& iRings);
+
 /// One ring for the whole area: it reaches each hole along a slit of no width.
 Ring JoinHoles(Area iArea);
 
