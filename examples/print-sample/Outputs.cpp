@@ -1,7 +1,7 @@
 #include "examples/print-sample/Outputs.h"
 
-#include "drivers/qxml/VUXPrintXMLDevice.h"
 #include "examples/print-sample/Pictures.h"
+#include "examples/print-sample/SvgOutput.h"
 #include "framework/devices/VUXPrintFileDevice.h"
 #include "host/xml/VUXDomBuilder.h"
 #include "printers/descriptions/VUXPrinterUtility.h"
@@ -28,28 +28,6 @@ bool WriteEmf(const Job& iJob) {
     const auto generator = VUXAdopt(VUXPrintDriverManager::GetGenerator("EMF"));
     VUXPrintFileDevice device(iJob.options.output, generator.Get());
     return device.Print(&iJob.image, iJob.parameters) == 1;
-}
-
-/// The device's tree declares no namespace and no unit, so the root that receives it does both.
-bool WriteSvg(const Job& iJob) {
-    VUXIDOMDocument_var document;
-    VUXIDOMElement_var root;
-    VUXIDOMImplementation().CreateDocument("http://www.w3.org/2000/svg", "svg", nullptr, document);
-    document->GetDocumentElement(root);
-    root->SetAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
-
-    VUXPrintXMLDevice device(root, "QXML");
-    if (device.Print(&iJob.image, iJob.parameters) != 1) return false;
-    const VUXIDOMElement_var page = root->GetFirstChild();
-    VUXUnicodeString width;
-    VUXUnicodeString height;
-    if (!page || FAILED(page->GetAttribute("width", width)) || FAILED(page->GetAttribute("height", height)))
-        return false;
-
-    root->SetAttribute("width", width + "mm");
-    root->SetAttribute("height", height + "mm");
-    root->SetAttribute("viewBox", "0 0 " + width + " " + height);
-    return SUCCEEDED(VUXIXMLDOMDocumentBuilder().WriteToFile(document, iJob.options.output));
 }
 
 /// An installation keeps such descriptions in its settings or its printers folder. The sample brings its own.

@@ -38,5 +38,20 @@ TEST(PostscriptSample, GhostscriptDrawsThePictureOfThePdf) {
     }
 }
 
+// The test page is left out: its hairlines and images are in the document, but this reader does not draw them.
+TEST(SvgSample, AnotherReaderDrawsThePictureOfThePdf) {
+    for (const std::string options : {" --landscape ", " --paper 'A3 ISO' "}) {
+        const std::string print = (BinaryDirectory() / "print-sample").string() + " sheet" + options;
+        const CommandResult result =
+            RunCommand(print + "direct.pdf && " + print + "out.svg && rsvg-convert -f pdf -o drawn.pdf out.svg");
+        ASSERT_EQ(result.status, 0) << result.output;
+
+        const PrintedPage direct(SandboxPath("direct.pdf"), 1, kPixelsPerMillimetre);
+        const PrintedPage drawn(SandboxPath("drawn.pdf"), 1, kPixelsPerMillimetre);
+        EXPECT_LT(UnmatchedInk(direct, drawn), 0.01) << options;
+        EXPECT_LT(UnmatchedInk(drawn, direct), 0.01) << options;
+    }
+}
+
 }  // namespace
 }  // namespace vuxtest

@@ -41,9 +41,8 @@ Ring TakeRing(Edges& ioEdges) {
         ring.emplace_back(from.first, from.second);
         if (edge != first) ioEdges.erase(edge);
         const auto [begin, end] = ioEdges.equal_range(corner);
-        edge = std::ranges::max_element(begin, end, {}, [&](const auto& iEdge) {
-            return TurnAt(from, corner, iEdge.second);
-        });
+        edge = std::ranges::max_element(begin, end, {},
+                                        [&](const auto& iEdge) { return TurnAt(from, corner, iEdge.second); });
     } while (edge != first);
     ioEdges.erase(first);
     return ring;
@@ -78,7 +77,8 @@ std::vector<Area> ConnectedParts(const Area& iArea) {
     // A hole belongs to the smallest outline around it.
     std::ranges::sort(parts, {}, [](const Area& iPart) { return SignedArea(iPart.front()); });
     for (Ring& hole : holes) {
-        const auto part = std::ranges::find_if(parts, [&](const Area& iPart) { return Surrounds(iPart.front(), hole); });
+        const auto part =
+            std::ranges::find_if(parts, [&](const Area& iPart) { return Surrounds(iPart.front(), hole); });
         if (part != parts.end()) part->push_back(std::move(hole));
     }
     return parts;

@@ -65,7 +65,8 @@ TEST(XmlHelpersTest, StreamsWithoutADocumentFailAndAreClosed) {
     VUXPrintInputBufferStream empty("", 0, "XML");
     VUXPrintInputBufferStream broken("<a>", 3, "XML");
     VUXPrintInputFileStream missing(SandboxPath("missing.xml"), "XML");
-    for (VUXPrintInputStream* stream : std::initializer_list<VUXPrintInputStream*>{&empty, &broken, &missing, nullptr}) {
+    for (VUXPrintInputStream* stream :
+         std::initializer_list<VUXPrintInputStream*>{&empty, &broken, &missing, nullptr}) {
         VUXIDOMElement_var root;
         EXPECT_EQ(BuildParser(stream, "", root), E_FAIL);
         EXPECT_FALSE(root || (stream && stream->IsOpen()));
