@@ -1,11 +1,6 @@
 #include "scene/primitives/overlap/VUXPrintLineOverlapOptimizer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <iterator>
-#include <numbers>
-#include <span>
 #include <utility>
 
 namespace {
@@ -22,34 +17,30 @@ bool IsDashedSegment(const VUXPrintPrimitiveEntry& iEntry) {
     return line.IsFromLine() && line.GetPoints().size() == 2 && line.GetLineType() != kLineTypeSolid;
 }
 
-/// No end point lies farther from the origin than this.
-double ReachOf(std::span<const VUXPrintPrimitiveEntry> iSegments) {
-    float largest = 0;
-    for (const VUXPrintPrimitiveEntry& entry : iSegments) {
-        for (const float coordinate : std::span(vuxprt::AsFloats(PolylineOf(entry).GetPoints()), 4)) {
-            if (std::isfinite(coordinate)) largest = std::max(largest, std::abs(coordinate));
-        }
-    }
-    return std::numbers::sqrt2 * largest;
-}
-
 }  // namespace
 
 void VUXPrintLineOverlapOptimizer::Run(std::vector<VUXPrintPrimitiveEntry>& ioQueue) {
     TakeCandidates(ioQueue);
+    _results = std::move(ioQueue);
     MergeSegments();
-    std::ranges::move(std::exchange(_results, {}), std::back_inserter(ioQueue));
+    ioQueue = std::move(_results);
 }
 
 void VUXPrintLineOverlapOptimizer::TakeCandidates(std::vector<VUXPrintPrimitiveEntry>& ioQueue) {
-    const auto segments = std::ranges::stable_partition(ioQueue, std::not_fn(IsDashedSegment));
-    _candidates.assign(std::make_move_iterator(segments.begin()), std::make_move_iterator(segments.end()));
-    ioQueue.erase(segments.begin(), segments.end());
+    _candidates.clear();
+    // Every merge adds one candidate and there are fewer merges than segments.
+    _candidates.reserve(2 * std::ranges::count_if(ioQueue, IsDashedSegment));
+    for (VUXPrintPrimitiveEntry& entry : ioQueue) {
+        if (IsDashedSegment(entry)) _candidates.push_back(std::move(entry));
+    }
+    std::erase_if(ioQueue, [](const VUXPrintPrimitiveEntry& iEntry) { return !iEntry.primitive; });
 }
 
 void VUXPrintLineOverlapOptimizer::MergeSegments() {
-    _index.emplace(ReachOf(_candidates), _candidates.size());
-    for (const VUXPrintPrimitiveEntry& entry : _candidates) _index->Add(VUXPrintSegmentCandidate(PolylineOf(entry)));
+    std::vector<const VUXPrintPolylinePrimitive*> segments;
+    segments.reserve(_candidates.capacity());
+    for (const VUXPrintPrimitiveEntry& entry : _candidates) segments.push_back(&PolylineOf(entry));
+    _index.emplace(std::move(segments));
     // The list grows as we go: a merged segment queues up again.
     for (Id id = 0; id < _candidates.size(); ++id) {
         if (_candidates[id].primitive) MergeOrFinish(id);
@@ -57,12 +48,12 @@ void VUXPrintLineOverlapOptimizer::MergeSegments() {
 }
 
 void VUXPrintLineOverlapOptimizer::MergeOrFinish(Id iFirst) {
-    _index->Remove(iFirst);
-    VUXPrintSegmentCandidate first = (*_index)[iFirst];
-    for (auto match = _index->FindFirstMatch(first, iFirst); match; match = _index->FindFirstMatch(first, *match + 1)) {
+    VUXPrintSegmentCandidate first(PolylineOf(_candidates[iFirst]));
+    const auto matchAfter = [&](Id iId) { return _index->FindFirstMatch(first, iId + 1); };
+    for (std::optional<Id> match = matchAfter(iFirst); match; match = matchAfter(*match)) {
         // The merged segment has no scissor, so only what the scissors leave may go into it.
         if (first.ClipByRegion() == Clipping::Unusable) break;
-        VUXPrintSegmentCandidate second = (*_index)[*match];
+        VUXPrintSegmentCandidate second(PolylineOf(_candidates[*match]));
         if (second.ClipByRegion() == Clipping::Unusable) {
             _index->Remove(*match);
             Finish(*match);
@@ -75,7 +66,7 @@ void VUXPrintLineOverlapOptimizer::MergeOrFinish(Id iFirst) {
 
 void VUXPrintLineOverlapOptimizer::Replace(Id iFirst, Id iSecond, std::unique_ptr<VUXPrintPolylinePrimitive> iMerged) {
     _index->Remove(iSecond);
-    _index->Add(VUXPrintSegmentCandidate(*iMerged));
+    _index->Add(*iMerged);
     _candidates.push_back({std::move(iMerged), _candidates[iFirst].layer});
     _candidates[iFirst].primitive.reset();
     _candidates[iSecond].primitive.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ private:
 
     /// In the order of examination; an entry that has been dealt with has no primitive.
     std::vector<VUXPrintPrimitiveEntry> _candidates;
+    /// What is not a candidate, then the finished ones.
     std::vector<VUXPrintPrimitiveEntry> _results;
     std::optional<vuxprt::SegmentIndex> _index;
 };
