@@ -1,6 +1,7 @@
 #include "host/kernel/settings/VUXSettingRepository.h"
 
 #include "host/kernel/VUXImmortal.h"
+#include "host/kernel/settings/MarshallingCodec.h"
 #include "host/kernel/settings/SettingStore.h"
 
 using namespace vuxhost;
@@ -14,7 +15,7 @@ const VUXSettingCodec* CodecOf(const VUXBaseUnknown* iObject) {
     for (const VUXMetaClass* meta = iObject ? iObject->GetMetaObject() : nullptr; meta; meta = meta->GetBase()) {
         if (const auto found = codecs.find(meta->IsA()); found != codecs.end()) return &found->second;
     }
-    return nullptr;
+    return iObject ? &kMarshallingCodec : nullptr;
 }
 
 template <class Number>

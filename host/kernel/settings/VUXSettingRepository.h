@@ -24,7 +24,7 @@ class VUXSettingRepository : public VUXBaseUnknown {
     int ReadSetting(const char* iKey, float* oValues, int iCount = 1) const;
     int ReadSetting(const char* iKey, VUXString* oText) const;
     int ReadSetting(const char* iKey, VUXUnicodeString* oText) const;
-    /// Fills an object of the class that was stored, through its codec (VUXSettingCodec.h).
+    /// Fills an object of the class that was stored, through its codec (VUXSettingCodec.h) or else by unmarshalling.
     int ReadSetting(const char* iKey, VUXBaseUnknown* ioObject) const;
 
     int WriteSetting(const char* iKey, const int* iValues, int iCount = 1, int iFlags = 0);
