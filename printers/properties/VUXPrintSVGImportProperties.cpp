@@ -1,0 +1,3 @@
+#include "printers/properties/VUXPrintSVGImportProperties.h"
+
+VUXImplementClass(VUXPrintSVGImportProperties, VUXBaseUnknown);
