@@ -17,6 +17,8 @@
 #include "framework/interfaces/VUXITranslationService.h"
 #include "host/kernel/VUXLinkage.h"
 #include "model/images/VUXVectorImageRenderImpl.h"
+#include "printers/marshalling/MarshallingTies.h"
+#include "printers/publishing/TIEVUXIPublishSettingAttVUXPublishingSettingsCtl.h"
 
 namespace vuxprt {
 namespace {
@@ -44,6 +46,12 @@ constinit const VUXRegistration kRegistrationTable[] = {
     RegisterInterface<VUXITranslationService>,
 
     // The marshalling ties of the CGM, EPS, HP-GL/2, HP-GL, PDF and raster properties.
+    RegisterTIEVUXMarshallableCorbaVUXMarshalCGMProperties,
+    RegisterTIEVUXMarshallableCorbaVUXMarshalEPSProperties,
+    RegisterTIEVUXMarshallableCorbaVUXMarshalHPGL2Properties,
+    RegisterTIEVUXMarshallableCorbaVUXMarshalHPGLProperties,
+    RegisterTIEVUXMarshallableCorbaVUXMarshalPDFProperties,
+    RegisterTIEVUXMarshallableCorbaVUXMarshalRastProperties,
 
     // The QXML generator.
     RegisterQXMLGenerator,
@@ -55,6 +63,9 @@ constinit const VUXRegistration kRegistrationTable[] = {
     RegisterTIEVUXIPrintableVUXPrintImage,
 
     // The marshalling ties of the SVG import and SVG properties, and the publishing settings.
+    RegisterTIEVUXMarshallableCorbaVUXPrintSVGImportMarshalProperties,
+    RegisterTIEVUXMarshallableCorbaVUXPrintSVGMarshalProperties,
+    RegisterTIEVUXIPublishSettingAttVUXPublishingSettingsCtl,
 
     // The vector-image render.
     RegisterVectorImageRenderInterface,

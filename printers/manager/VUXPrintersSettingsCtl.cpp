@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "host/kernel/settings/OBRIXSettingRepository.h"
 #include "printers/common/PrinterSettings.h"
+#include "printers/common/SettingAccess.h"
+
+using namespace vuxprt;
 
 namespace {
 
@@ -17,45 +19,14 @@ constexpr const char* kGroupCountKey = "PrintersGroupsCount";
 constexpr const char* kGroupNamesKey = "PrintersGroupsName";
 constexpr const char* kGroupMembersKey = "PrintersNameByGroup";
 
-VUXRef<OBRIXSettingRepository> Automation() {
-    OBRIXSettingRepository* repository = nullptr;
-    return SUCCEEDED(VUXSysInstantiateSettingRepository(kRepositoryName, &repository)) ? VUXAdopt(repository) : nullptr;
-}
-
-HRESULT WriteValue(const VUXUnicodeString& iKey, const VUXVariant& iValue) {
-    const auto automation = Automation();
-    return automation ? automation->PutAttr(iKey.ToWide(), iValue) : E_FAIL;
-}
-
 HRESULT WriteTexts(const VUXUnicodeString& iKey, const VUXUnicodeString* iTexts, int iCount) {
-    const auto automation = Automation();
+    const auto automation = Automation(kRepositoryName);
     if (!automation || iCount < 0 || (!iTexts && iCount > 0)) return E_FAIL;
     return automation->PutAttrArray(iKey.ToWide(), std::vector<VUXVariant>(iTexts, iTexts + iCount));
 }
 
-template <class Value>
-HRESULT ReadValue(const VUXSysSettingRepository* iRepository, const char* iKey, Value& oValue) {
-    Value value{};
-    if (!iRepository || iRepository->ReadAttr(iKey, &value) != 1) return E_FAIL;
-    oValue = std::move(value);
-    return S_OK;
-}
-
 HRESULT ReadTexts(const VUXSysSettingRepository* iRepository, const char* iKey, VUXUnicodeString** oTexts, int iCount) {
     return iRepository && oTexts && *oTexts && iRepository->ReadAttr(iKey, *oTexts, iCount) >= 1 ? S_OK : E_FAIL;
-}
-
-/// Calls iVisit with every key and answers the status that ended the walk.
-template <class Visitor>
-HRESULT WalkKeys(VUXSysSettingRepository& ioRepository, Visitor iVisit) {
-    std::array<char, VUXSysSettingRepository::kBufferSize> key = {};
-    std::array<char, VUXSysSettingRepository::kBufferSize> value = {};
-    char type = 0;
-    for (bool first = true;; first = false) {
-        const HRESULT status = ioRepository.NextAttribute(key.data(), value.data(), &type, first);
-        if (status != S_OK) return status;
-        iVisit(VUXUnicodeString(key.data()));
-    }
 }
 
 }  // namespace
@@ -86,7 +57,7 @@ HRESULT VUXPrintersSettingsCtl::GetPrintersGroupsCount(unsigned int& oCount) {
 }
 
 HRESULT VUXPrintersSettingsCtl::SetPrintersGroupsCount(int iCount) {
-    return WriteValue(kGroupCountKey, std::int32_t{iCount});
+    return WriteValue(kRepositoryName, kGroupCountKey, std::int32_t{iCount});
 }
 
 HRESULT VUXPrintersSettingsCtl::GetPrintersGroupsName(VUXUnicodeString** oNames, int iCount) {
@@ -110,7 +81,7 @@ HRESULT VUXPrintersSettingsCtl::GetDriverCfgPath(VUXUnicodeString& oPath) {
 }
 
 HRESULT VUXPrintersSettingsCtl::SetDriverCfgPath(const VUXUnicodeString& iPath) {
-    return WriteValue(kDriverPathKey, iPath);
+    return WriteValue(kRepositoryName, kDriverPathKey, iPath);
 }
 
 HRESULT VUXPrintersSettingsCtl::GetDefPrinter(unsigned int& oIndex) {
@@ -118,14 +89,14 @@ HRESULT VUXPrintersSettingsCtl::GetDefPrinter(unsigned int& oIndex) {
 }
 
 HRESULT VUXPrintersSettingsCtl::SetDefPrinter(const unsigned int& iIndex) {
-    return WriteValue(kDefaultPrinterKey, static_cast<std::int32_t>(iIndex));
+    return WriteValue(kRepositoryName, kDefaultPrinterKey, static_cast<std::int32_t>(iIndex));
 }
 
 HRESULT VUXPrintersSettingsCtl::GetPrinterSettingNames(VUXUnicodeString** oNames, int& oCount) {
     oCount = 0;
     if (!_repository || !oNames || !*oNames) return E_FAIL;
     return WalkKeys(*_repository, [&](const VUXUnicodeString& iKey) {
-        if (oCount < kMaxPrinterSettings && iKey.Contains(vuxprt::kShortSettingPrefix)) (*oNames)[oCount++] = iKey;
+        if (oCount < kMaxPrinterSettings && iKey.Contains(kShortSettingPrefix)) (*oNames)[oCount++] = iKey;
     });
 }
 
@@ -134,7 +105,7 @@ HRESULT VUXPrintersSettingsCtl::GetPrinterSetting(const VUXUnicodeString& iName,
 }
 
 HRESULT VUXPrintersSettingsCtl::SetPrinterSetting(const VUXUnicodeString& iName, const VUXUnicodeString& iValue) {
-    return WriteValue(iName, iValue);
+    return WriteValue(kRepositoryName, iName, iValue);
 }
 
 HRESULT VUXPrintersSettingsCtl::DeletePrinterSetting(const VUXUnicodeString& iName) {
@@ -160,20 +131,12 @@ HRESULT VUXPrintersSettingsCtl::GetSettingInfo(const VUXUnicodeString& iName, VU
     return _repository ? _repository->GetInfo(iName.CStr(), oInfo) : E_FAIL;
 }
 
-int VUXPrintersSettingsCtl::PrinterSettingExists(const VUXUnicodeString& iName) {
-    bool found = false;
-    if (_repository) WalkKeys(*_repository, [&](const VUXUnicodeString& iKey) { found = found || iKey == iName; });
-    return found;
-}
+int VUXPrintersSettingsCtl::PrinterSettingExists(const VUXUnicodeString& iName) { return HasKey(_repository, iName); }
 
 void VUXPrintersSettingsCtl::InvokeRepositoryOperation() {
-    if (const auto automation = Automation()) automation->SaveRepository();
+    if (const auto automation = Automation(kRepositoryName)) automation->SaveRepository();
 }
 
-void VUXPrintersSettingsCtl::CancelModification() {
-    if (const auto automation = Automation(); automation && SUCCEEDED(automation->Rollback())) automation->Commit();
-}
+void VUXPrintersSettingsCtl::CancelModification() { CancelChanges(kRepositoryName); }
 
-void VUXPrintersSettingsCtl::CommitModification() {
-    if (const auto automation = Automation()) automation->Commit();
-}
+void VUXPrintersSettingsCtl::CommitModification() { CommitChanges(kRepositoryName); }

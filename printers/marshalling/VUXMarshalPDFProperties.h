@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/kernel/VUXBaseUnknown.h"
+
+/// The data extension through which `VUXPrintPDFProperties` answers `VUXMarshallableCorba`.
+class VUXMarshalPDFProperties : public VUXBaseUnknown {
+    VUXDeclareClass;
+
+    int Marshal(int iStream, int iFlag);
+    VUXBaseUnknown* Unmarshal(int iStream, VUXBaseUnknown* ioObject, int iFlag);
+};
