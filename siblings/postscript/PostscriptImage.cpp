@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/images/ASCII85.h"
 #include "host/images/VUXPixelImage.h"
-#include "siblings/postscript/Ascii85.h"
 
 namespace vuxsibling {
 namespace {
@@ -12,6 +12,7 @@ namespace {
 constexpr int kRgbaBytes = 4;
 constexpr int kAlpha = 3;
 constexpr int kFull = 255;
+constexpr std::size_t kLineBytes = 60;
 
 bool IsColored(const VUXPixelImage& iImage) {
     return iImage.GetFormat() == kPixelRGB || iImage.GetFormat() == kPixelRGBA;
@@ -43,6 +44,15 @@ std::string ImageDictionary(const VUXPixelImage& iImage, const std::string& iFur
     return "<< /ImageType 1 /Width " + width + " /Height " + height + " /BitsPerComponent " +
            (iImage.GetFormat() == kPixelBilevel ? "1" : "8") + " /ImageMatrix [" + width + " 0 0 -" + height + " 0 " +
            height + "] " + iFurtherEntries + " >>\n";
+}
+
+void WriteAscii85(std::ostream& ioOutput, const std::vector<std::uint8_t>& iSamples) {
+    const std::string_view bytes(reinterpret_cast<const char*>(iSamples.data()), iSamples.size());
+    for (std::size_t at = 0; at < bytes.size(); at += kLineBytes) {
+        // A spooler would take a line that starts with a percent sign for a comment.
+        ioOutput << ' ' << ASCII85Digits(bytes.substr(at, kLineBytes)) << '\n';
+    }
+    ioOutput << "~>\n";
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXDictionary.h"
 #include "host/kernel/VUXNumbers.h"
+#include "printers/properties/VUXPrintEPSProperties.h"
 #include "siblings/postscript/PostscriptImage.h"
+#include "siblings/postscript/PostscriptProperties.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ constexpr int kSignificantDigits = 7;
 /// Interpreters limit the size of a path.
 constexpr int kMaxPathPoints = 1000;
 constexpr std::size_t kMaxTitleBytes = 200;
+/// The language levels that this driver can write.
+constexpr int kLowestLevel = 2;
+constexpr int kHighestLevel = 3;
 
 constexpr const char* kProlog = R"(%%BeginProlog
 /VUXPrt 8 dict def VUXPrt begin
@@ -51,7 +56,17 @@ class VUXPrintEPSGenerator final : public VUXPrintFileGenerator {
 public:
     VUXPrintEPSGenerator() : VUXPrintFileGenerator("EPS") {}
 
-    unsigned char IsMultipageSupported() const override { return 1; }
+    using VUXPrintFileGenerator::QueryInterface;
+    HRESULT QueryInterface(const IID& iId, void** oInterface) override {
+        if (!oInterface || iId != VUXIPrtGeneratorProperties::ClassId()) {
+            return VUXPrintFileGenerator::QueryInterface(iId, oInterface);
+        }
+        *oInterface = vuxsibling::CreatePropertiesTie(*this);
+        return S_OK;
+    }
+
+    VUXBaseUnknown* GetProperties() override { return _properties.Get(); }
+    unsigned char IsMultipageSupported() const override { return !IsEncapsulated(); }
 
 private:
     using VUXPrintFileGenerator::DrvBegin;
@@ -76,13 +91,14 @@ private:
         int pages = 0;
         double width = 0;  ///< Points.
         double height = 0;
-        int languageLevel = 2;
+        int languageLevel = kLowestLevel;
     };
 
     void DrvBegin(const VUXPrintParameters&) override {
-        _summary = {};
+        _summary = {.languageLevel = std::clamp(_properties->GetLevel(), kLowestLevel, kHighestLevel)};
         _pathPoints = 0;
-        _stream << "%!PS-Adobe-3.0\n%%Creator: VUXPrt\n%%Title: " << CommentText(_title) << '\n'
+        _stream << "%!PS-Adobe-3.0" << (IsEncapsulated() ? " EPSF-3.0" : "")
+                << "\n%%Creator: VUXPrt\n%%Title: " << CommentText(_title) << '\n'
                 << "%%Pages: (atend)\n%%BoundingBox: (atend)\n%%LanguageLevel: (atend)\n%%EndComments\n"
                 << kProlog;
         OpenPage();
@@ -136,7 +152,7 @@ private:
         const double height = iImage->GetHeight() * double{iImage->GetYPixelSize()};
         if (!std::isnormal(width * height)) return;
         Stroke();
-        if (vuxsibling::NeedsMask(*iImage)) _summary.languageLevel = 3;
+        if (vuxsibling::NeedsMask(*iImage)) _summary.languageLevel = kHighestLevel;
         _stream << "gsave " << Command({iX, iY}, "translate") << Command({width, height}, "scale");
         vuxsibling::WriteImage(_stream, *iImage);
         _stream << "grestore\n";
@@ -175,9 +191,13 @@ private:
         _summary.height = std::max(_summary.height, height);
         ++_summary.pages;
         _written = {};
-        _stream << "%%Page: " << _summary.pages << ' ' << _summary.pages << "\n%%BeginPageSetup\n<< /PageSize ["
-                << Command({width, height}, "] >> setpagedevice") << "%%EndPageSetup\n"
-                << "save VUXPrt begin 2 setmiterlimit "
+        _stream << "%%Page: " << _summary.pages << ' ' << _summary.pages << '\n';
+        // An included file must leave the page of the including document alone.
+        if (!IsEncapsulated()) {
+            _stream << "%%BeginPageSetup\n<< /PageSize [" << Command({width, height}, "] >> setpagedevice")
+                    << "%%EndPageSetup\n";
+        }
+        _stream << "save VUXPrt begin 2 setmiterlimit "
                 << Command({kPointsPerMillimetre, kPointsPerMillimetre}, "scale");
     }
 
@@ -216,6 +236,9 @@ private:
 
     static bool IsInTable(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
 
+    bool IsEncapsulated() const { return _properties->GetEPSF() != 0; }
+
+    const VUXRef<VUXPrintEPSProperties> _properties = VUXMakeRef<VUXPrintEPSProperties>();
     std::array<Color, kColorTableSize> _colors;
     int _penColor = 0;
     int _brushColor = 0;

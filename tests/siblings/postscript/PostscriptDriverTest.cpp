@@ -5,6 +5,7 @@
 #include "framework/devices/VUXPrintFileDevice.h"
 #include "host/images/VUXPixelImage.h"
 #include "printers/driver_table/VUXPrintDriverManager.h"
+#include "printers/properties/VUXPrintEPSProperties.h"
 #include "tests/support/PrintedPage.h"
 #include "tests/support/RecordingGenerator.h"
 #include "tests/support/Sandbox.h"
@@ -17,8 +18,9 @@ constexpr PageColor kBlue = {0, 0, 255};
 constexpr PageColor kBlack = {0, 0, 0};
 
 /// Runs a job into "job.ps", has Ghostscript interpret that and answers the path of the resulting PDF.
-std::string Interpreted(const std::function<void(VUXPrintGenerator&)>& iDraw, const char* iTitle = "") {
+std::string Interpreted(const std::function<void(VUXPrintGenerator&)>& iDraw, const char* iTitle = "", int iEpsf = 0) {
     const auto generator = VUXAdopt(VUXPrintDriverManager::GetGenerator("EPS"));
+    VUXDynamicCast<VUXPrintEPSProperties>(generator->GetProperties())->SetEPSF(iEpsf);
     VUXPrintFileDevice device(SandboxPath("job.ps"), generator.Get());
     device.Begin(PlainA4());
     generator->Begin(PlainA4(), iTitle);
@@ -54,6 +56,13 @@ TEST(PostscriptDriver, EveryPageHasItsOwnSizeAndTheCurrentPen) {
     EXPECT_TRUE(first.Ink().value().IsNear({20, 29, 120, 31}, 0.2)) << *first.Ink();
     EXPECT_TRUE(second.Ink().value().IsNear({119, 29, 251, 31}, 0.2)) << *second.Ink();
     EXPECT_EQ(second.At(200, 30), kRed);
+}
+
+TEST(PostscriptDriver, AnEncapsulatedFileSaysSoAndSetsUpNoPage) {
+    const PrintedPage page(Interpreted([](VUXPrintGenerator& ioPage) { ioPage.DrawLine(20, 30, 120, 30); }, "", 1));
+    EXPECT_TRUE(page.Ink());
+    EXPECT_THAT(ReadFile("job.ps"), testing::StartsWith("%!PS-Adobe-3.0 EPSF-3.0\n"));
+    EXPECT_THAT(ReadFile("job.ps"), testing::Not(testing::HasSubstr("setpagedevice")));
 }
 
 TEST(PostscriptDriver, FillsLeaveTheirHolesAndLieOverEarlierLines) {
