@@ -15,15 +15,16 @@ using Shape = VUXRef<VUXPrtShapeElt>;
 /// A gradient or pattern, with the attributes and children that it takes from those it refers to.
 class PaintServer {
 public:
-    PaintServer(const Document& iDocument, Node iElement);
+    PaintServer(Document& ioDocument, Node iElement);
 
     std::string_view operator[](const char* iAttribute) const;
     Length LengthOf(const char* iAttribute, Length iDefault = {}) const;
     /// The element whose children serve.
-    Node Content() const;
+    Node Content() const { return _content; }
 
 private:
     std::vector<Node> _chain;
+    Node _content;
 };
 
 /// Turns a document into an image element. Everything is placed in the coordinates of the image, so groups carry no

@@ -79,8 +79,13 @@ VUXPrintSpreadMethod ParseSpread(std::string_view iText) {
 
 }  // namespace
 
-PaintServer::PaintServer(const Document& iDocument, Node iElement) {
-    for (; iElement && _chain.size() < kMaxTemplates; iElement = iDocument.Target(iElement)) _chain.push_back(iElement);
+PaintServer::PaintServer(Document& ioDocument, Node iElement) {
+    const auto isElement = [&](Node iNode) { return ioDocument.Spend(1) && iNode.type() == pugi::node_element; };
+    for (; iElement && _chain.size() < kMaxTemplates; iElement = ioDocument.Target(iElement)) {
+        _chain.push_back(iElement);
+        ioDocument.ChargeAttributes(iElement);
+        if (!_content && iElement.find_child(isElement)) _content = iElement;
+    }
 }
 
 std::string_view PaintServer::operator[](const char* iAttribute) const {
@@ -91,13 +96,6 @@ std::string_view PaintServer::operator[](const char* iAttribute) const {
 
 Length PaintServer::LengthOf(const char* iAttribute, Length iDefault) const {
     return ParseLength((*this)[iAttribute]).value_or(iDefault);
-}
-
-Node PaintServer::Content() const {
-    const auto isElement = [](Node iNode) { return iNode.type() == pugi::node_element; };
-    const auto holder =
-        std::ranges::find_if(_chain, [&](Node iElement) { return !iElement.find_child(isElement).empty(); });
-    return holder == _chain.end() ? Node() : *holder;
 }
 
 Element Builder::PaintShape(Shape iShape, const Box& iBox, const Context& iContext) {
@@ -132,6 +130,7 @@ Builder::Ink Builder::ResolveGradient(Node iGradient, const Box& iBox, const Con
     std::optional<Color> last;
     for (const Node stop : server.Content().children()) {
         if (!_document.Spend(2 * sizeof(VUXPrintGradientStop)) || _document.Tag(stop) != "stop") continue;
+        _document.ChargeAttributes(stop);
         const Style& style = _document.StyleInPlace(stop);
         last = style.ColorOf(style.own.stopColor).value_or(Color());
         last->alpha *= style.own.stopOpacity;

@@ -14,6 +14,7 @@ constexpr std::size_t kMaxDepth = 128;
 constexpr double kBaseBudget = 64e6;
 constexpr double kBudgetPerByte = 160;
 constexpr double kElementCost = 600;
+constexpr double kEmbeddedByteCost = 0.02;  // An embedded image is decoded once, however often it is used.
 
 }  // namespace
 
@@ -54,10 +55,15 @@ Node Document::Target(Node iElement) const {
     return href.starts_with('#') ? Find(href.substr(1)) : Node();
 }
 
+void Document::ChargeAttributes(Node iElement) {
+    for (const pugi::xml_attribute attribute : iElement.attributes()) {
+        const std::string_view value = attribute.value();
+        Spend(std::strlen(attribute.name()) + value.size() * (value.starts_with("data:") ? kEmbeddedByteCost : 1));
+    }
+}
+
 Style Document::Cascade(const Style& iParent, Node iElement) {
     Spend(kElementCost);
-    for (const pugi::xml_attribute attribute : iElement.attributes())
-        Spend(std::strlen(attribute.name()) + std::strlen(attribute.value()));
     return iParent.Cascade(iElement);
 }
 
@@ -75,7 +81,9 @@ const Style& Document::StyleInPlace(Node iElement) {
 Document::Visit::Visit(Document& ioDocument, Node iElement)
     : _open(ioDocument._open),
       _entered(ioDocument.Spend(1) && _open.size() < kMaxDepth && std::ranges::find(_open, iElement) == _open.end()) {
-    if (_entered) _open.push_back(iElement);
+    if (!_entered) return;
+    _open.push_back(iElement);
+    ioDocument.ChargeAttributes(iElement);
 }
 
 Document::Visit::~Visit() {

@@ -32,11 +32,13 @@ public:
 
     /// Charges work, counted in bytes of model that it makes. False once the budget is spent.
     bool Spend(double iCost) { return (_budget -= iCost) >= 0; }
+    /// Charges one reading of an element's attributes.
+    void ChargeAttributes(Node iElement);
     double Budget() const { return _budget; }
     bool IsOverBudget() const { return _budget < 0; }
 
-    /// Marks an element as being read for as long as it lives. It is false, and the element must be passed over, when
-    /// that is being read already, lies too deep or the budget is spent.
+    /// Marks an element as being read for as long as it lives, and charges for that. It is false, and the element must
+    /// be passed over, when that is being read already, lies too deep or the budget is spent.
     class Visit {
     public:
         Visit(Document& ioDocument, Node iElement);
