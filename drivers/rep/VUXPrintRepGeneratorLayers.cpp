@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kCopyImage = 2;
-constexpr int kAlphaModeIgnore = 0;
-constexpr int kAlphaModeBlend = 2;
 
 VUXRasterizationData RasterOf(VUX2DRep& iRep, int iSize) {
     VUXPrint2DRepImageBase image(&iRep);
@@ -72,9 +70,10 @@ void VUXPrintRepGenerator::AddChild(VUXRep& ioChild) {
 void VUXPrintRepGenerator::DrvDrawBitmap(float iX, float iY, const VUXPixelImage* iImage) {
     if (!iImage) return;
     const float corner[] = {iX, iY};
-    const auto rep = VUXAdopt(VUX2DImagePixelRep::CreateRep(corner, iImage, kCopyImage, kAlphaModeIgnore, 0, 0));
+    const auto rep = VUXAdopt(VUX2DImagePixelRep::CreateRep(corner, iImage, kCopyImage, 0, 0, 0));
     if (!rep) return;
-    if (iImage->GetFormat() == kPixelRGBA || iImage->GetFormat() == kPixelGreyAlpha) rep->SetAlphaMode(kAlphaModeBlend);
+    const bool hasAlpha = iImage->GetFormat() == kPixelRGBA || iImage->GetFormat() == kPixelGreyAlpha;
+    if (hasAlpha) rep->SetAlphaMode(VUX2DImagePixelRep::kAlphaBlend);
     AddChild(*rep);
 }
 

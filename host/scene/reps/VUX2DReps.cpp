@@ -91,11 +91,13 @@ VUX2DPerforatedPolygonRep* VUX2DPerforatedPolygonRep::CreateRep(int iNbPolygons,
 
 VUX2DImagePixelRep* VUX2DImagePixelRep::CreateRep(const float iCorner[2], const VUXPixelImage* iImage, int,
                                                   int iAlphaMode, int iXOffset, int iYOffset) {
-    return new VUX2DImagePixelRep(new VUX2DImagePixelGP(iCorner, iImage, iAlphaMode, iXOffset, iYOffset));
+    auto* rep = new VUX2DImagePixelRep(new VUX2DImagePixelGP(iCorner, iImage, 0, iXOffset, iYOffset));
+    rep->SetAlphaMode(iAlphaMode);
+    return rep;
 }
 
-int VUX2DImagePixelRep::GetAlphaMode() const { return Image().GetMode(); }
-
-void VUX2DImagePixelRep::SetAlphaMode(int iMode) { Image().SetMode(iMode); }
-
-VUX2DImagePixelGP& VUX2DImagePixelRep::Image() const { return static_cast<VUX2DImagePixelGP&>(GetGP()); }
+void VUX2DImagePixelRep::SetAlphaMode(int iMode) {
+    constexpr int kImageModeKeepingAlpha = -1;
+    _alphaMode = iMode;
+    static_cast<VUX2DImagePixelGP&>(GetGP()).SetMode(iMode == kAlphaBlend ? kImageModeKeepingAlpha : iMode);
+}

@@ -6,7 +6,6 @@
 #include "host/scene/math/VUX3x3Matrix.h"
 #include "host/scene/reps/VUXBagRep.h"
 
-class VUX2DImagePixelGP;
 class VUXPixelImage;
 
 // Every `CreateRep` hands the caller one reference.
@@ -123,15 +122,18 @@ class VUX2DImagePixelRep : public VUX2DPrimitiveRep {
     VUXDeclareClass;
 
 public:
+    static constexpr int kAlphaBlend = 2;
+
     /// Copies the image, whatever `iCopy` says. The offsets are in pixels.
     static VUX2DImagePixelRep* CreateRep(const float iCorner[2], const VUXPixelImage* iImage, int iCopy, int iAlphaMode,
                                          int iXOffset, int iYOffset);
 
-    /// The mode that the image is handed to a render with.
-    int GetAlphaMode() const;
+    /// With kAlphaBlend, what lies below shows through the image. Any other mode goes to renders as the image mode.
+    int GetAlphaMode() const { return _alphaMode; }
     void SetAlphaMode(int iMode);
 
 private:
     using VUX2DPrimitiveRep::VUX2DPrimitiveRep;
-    VUX2DImagePixelGP& Image() const;
+
+    int _alphaMode = 0;
 };
