@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "drivers/rep/VUXPrintRepDevice.h"
 #include "examples/print-sample/TestPage.h"
+#include "host/scene/reps/VUX2DReps.h"
 #include "printers/device/VUXPrinterDevice.h"
+#include "scene/images/VUXPrint2DRepImageBase.h"
 #include "tests/support/PrintedPage.h"
 #include "tests/support/Sandbox.h"
 
@@ -52,7 +55,7 @@ constexpr Probe kProbes[] = {
     {"its hole", 8, 30, 16, kPaperWhite},
     {"even-odd star", 9, 12, 19, kPaperWhite},
     {"non-zero star", 9, 33, 19, kGreen},
-    {"closed figure", 10, 38, 20, kBlue},
+    {"closed figure", 10, 31, 20, kBlue},
     {"its hole", 10, 16, 20, kPaperWhite},
     {"bilevel, below its diagonal", 14, 18, 23, kBlack},
     {"bilevel, above it", 14, 24, 29, kPaperWhite},
@@ -63,16 +66,36 @@ constexpr Probe kProbes[] = {
     {"beside the patterned triangle", 15, 25, 28, kPaperWhite},
 };
 
+PrintedPage OnA4(VUXPrintImage& ioImage, float iX, float iY, VUXPrintRotation iRotation) {
+    VUXPrintParameters parameters;
+    parameters.SetPosition(iX, iY);
+    parameters.SetRotation(iRotation);
+    EXPECT_EQ(VUXPrinterDevice(nullptr, SandboxPath("turned.pdf")).Print(&ioImage, parameters), 1);
+    return PrintedPage(SandboxPath("turned.pdf"));
+}
+
 /// The test page on A4 paper at (10, 20), turned.
 class TurnedTestPage : public testing::TestWithParam<VUXPrintRotation> {
 protected:
     static PrintedPage Print() {
+        TestPage image;
+        return OnA4(image, 10, 20, GetParam());
+    }
+
+    /// Prints into a bag rep first, and then prints that.
+    static PrintedPage PrintThroughReps() {
         VUXPrintParameters parameters;
         parameters.SetPosition(10, 20);
         parameters.SetRotation(GetParam());
-        TestPage image;
-        EXPECT_EQ(VUXPrinterDevice(nullptr, SandboxPath("turned.pdf")).Print(&image, parameters), 1);
-        return PrintedPage(SandboxPath("turned.pdf"));
+        const auto bag = VUXAdopt(VUX2DBagRep::CreateRep());
+        TestPage original;
+        EXPECT_EQ(VUXPrintRepDevice(bag.Get(), nullptr, 0).Print(&original, parameters), 1);
+
+        // The image of a rep starts half a millimetre outside its box.
+        float xMin, xMax, yMin, yMax;
+        bag->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
+        VUXPrint2DRepImageBase image(bag.Get());
+        return OnA4(image, xMin - 0.5f, yMin - 0.5f, kRotation0);
     }
 
     static std::pair<double, double> OnPaper(int iPanel, double iX, double iY) {
@@ -87,20 +110,25 @@ protected:
 
     PageColor ColorAt(int iPanel, double iX, double iY) const {
         const auto [x, y] = OnPaper(iPanel, iX, iY);
-        return page.At(x, y);
+        return page->At(x, y);
     }
 
     bool HasInk(int iPanel, const PageBox& iBox) const {
         const auto [x1, y1] = OnPaper(iPanel, iBox.left, iBox.bottom);
         const auto [x2, y2] = OnPaper(iPanel, iBox.right, iBox.top);
-        return page.Ink({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}).has_value();
+        return page->Ink({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}).has_value();
     }
 
-    const PrintedPage page = Print();
+    void ExpectShapes(bool iWithCapsAndJoins) const;
+    void ExpectTexts() const;
+
+    std::optional<PrintedPage> page;
 };
 
-TEST_P(TurnedTestPage, HasEverythingInItsPlace) {
+void TurnedTestPage::ExpectShapes(bool iWithCapsAndJoins) const {
+    constexpr int kCapsAndJoinsPanel = 2;
     for (const Probe& probe : kProbes) {
+        if (probe.panel == kCapsAndJoinsPanel && !iWithCapsAndJoins) continue;
         const PageColor found = ColorAt(probe.panel, probe.x, probe.y);
         EXPECT_TRUE(found.IsNear(probe.color, 8)) << probe.what << " is " << found;
     }
@@ -111,7 +139,9 @@ TEST_P(TurnedTestPage, HasEverythingInItsPlace) {
     EXPECT_TRUE(HasInk(11, {25, 10, 28, 30}));
     EXPECT_FALSE(HasInk(11, {29.5, 15.5, 35.5, 24.5})) << "the hole of the scissor";
     EXPECT_FALSE(HasInk(11, {2, 8, 7, 13})) << "outside the diamond";
+}
 
+void TurnedTestPage::ExpectTexts() const {
     for (const int panel : {12, 13}) {
         EXPECT_TRUE(HasInk(panel, {12, 13, 20, 16})) << "text that ends above the anchor";
         EXPECT_FALSE(HasInk(panel, {12, 7, 20, 12}));
@@ -119,6 +149,19 @@ TEST_P(TurnedTestPage, HasEverythingInItsPlace) {
         EXPECT_FALSE(HasInk(panel, {25, 12, 40, 16}));
         EXPECT_TRUE(HasInk(panel, {32, 24, 36, 28})) << "text that climbs";
     }
+}
+
+TEST_P(TurnedTestPage, HasEverythingInItsPlace) {
+    page = Print();
+    ExpectShapes(true);
+    ExpectTexts();
+}
+
+TEST_P(TurnedTestPage, SurvivesBecomingReps) {
+    page = PrintThroughReps();
+    ExpectShapes(false);
+    // The scene render lowers a text that hangs from its top along the page's y axis, however the text is turned.
+    if (GetParam() == kRotation0) ExpectTexts();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TurnedTestPage, testing::Values(kRotation0, kRotation90, kRotation180, kRotation270));
