@@ -23,7 +23,7 @@ float Radians(double iDegrees) { return static_cast<float>(iDegrees * VUXDegreeT
 float Degrees(double iRadians) { return static_cast<float>(iRadians * VUXRadianToDegree); }
 float Rounded(float iValue) { return std::floor(iValue + 0.5f); }
 
-/// Generators disagree on the top of a text, so a text that hangs from there is placed by its baseline instead.
+/// Such a text is placed by its baseline instead, one size lower.
 bool HangsFromTop(const VUX2DGeomTextAttributeSet& iLayout) {
     return iLayout.anchorColumn == kTextAlignTop || iLayout.anchorColumn == kTextAlignCap;
 }

@@ -62,6 +62,14 @@ TEST_F(RenderImages, AreCentredOnAnAnchorInSpace) {
     }
 }
 
+TEST_F(RenderImages, HaveAFinitePlaceLevelWithTheEye) {
+    camera.SetProjectionType(VUX3DViewpoint::kPerspective);
+    Begin(camera);
+    render->BeginDrawDL(kVizFurtiveElements);
+    render->ImmediateDraw3DImagePixel(std::array{128.0f, 128.0f, 100.0f}.data(), &image, 5, 3, 0);
+    EXPECT_EQ(Printed("DrawBitmap (128,128) ").size(), 1u);
+}
+
 TEST_F(RenderImages, AreReportedWhenTheyCannotBeCopied) {
     Begin(flat);
     const VUXPixelImage impossible(1 << 30, 1 << 30, kPixelRGBA);
