@@ -23,7 +23,7 @@ constexpr float kSeatFloor = kHeight - kSeatDepth;
 constexpr float kCaptionSize = 4.5f;
 constexpr float kAxisOvershoot = 4;
 
-void DrawFrame(Drafter ioFrame) {
+void DrawFrame(Drafter&& ioFrame) {
     ioFrame.Box(Thin, {0, 0}, {kSheetWidth, kSheetHeight});
     ioFrame.Box(Frame, {kBorder, kBorder}, {kSheetWidth - kBorder, kSheetHeight - kBorder});
     constexpr int kColumns = 6, kRows = 4;
@@ -58,7 +58,7 @@ void DrawProjectionSymbol(Drafter& ioBlock, const Point& iCentre) {
 
 constexpr float kTitleBlockWidth = 140;
 
-void DrawTitleBlock(Drafter ioBlock) {
+void DrawTitleBlock(Drafter&& ioBlock) {
     struct Cell {
         Point low;
         Point high;
@@ -87,7 +87,7 @@ void DrawTitleBlock(Drafter ioBlock) {
     DrawProjectionSymbol(ioBlock, {123.5f, 27.5f});
 }
 
-void DrawNotes(Drafter ioNotes) {
+void DrawNotes(Drafter&& ioNotes) {
     ioNotes.Text({0, 0}, "NOTES", 3.4f);
     float y = -1;
     for (const char* note : {"1.  Dimensions are in millimetres.", "2.  Break sharp edges 0.3 × 45°.",
@@ -107,7 +107,7 @@ void DrawCuttingPlane(Drafter& ioView) {
     }
 }
 
-void DrawFrontView(Drafter ioView) {
+void DrawFrontView(Drafter&& ioView) {
     Point hole(kHoleOffset, kHoleOffset);
     for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Point next(-hole.y, hole.x);
@@ -156,7 +156,7 @@ void DrawAcross(Drafter& ioView, Drafter::Pen iPen, float iX, float iRadius) {
     ioView.Line(iPen, {{iX, -iRadius}, {iX, iRadius}});
 }
 
-void DrawSection(Drafter ioView) {
+void DrawSection(Drafter&& ioView) {
     std::vector<Drafter::Points> faces;
     for (const float side : {-1.0f, 1.0f}) {
         faces.push_back(Profile(side));
@@ -177,7 +177,7 @@ void DrawSection(Drafter ioView) {
     ioView.Width({0, -kHalfSide - 10}, {kHeight, -kHalfSide - 10}, -kHalfSide - 17);
 }
 
-void DrawSideView(Drafter ioView) {
+void DrawSideView(Drafter&& ioView) {
     for (const float side : {-1.0f, 1.0f}) {
         ioView.Line(Outline, Profile(side));
         ioView.Line(Hidden, {{kHeight, side * kSeatRadius}, {kSeatFloor, side * kSeatRadius}});

@@ -43,6 +43,7 @@ public:
     std::span<const VUXRef<VUXRep>> GetChildren() const override { return _children; }
 
     // All clipping is given in the coordinates of the children. The bag holds a reference on each filter.
+    // A print does not nest clippings of one kind: the end of an inner one also ends the outer one.
     void SetClippingPlanes(const VUXClippingPlaneBlock& iPlanes) { _planes = iPlanes; }
     void SetClippingVolumes(l_VUXVisClippingVolumesFilter* iFilter);
     void SetCurveClipping(l_VUXVisCurveClippingFilter* iFilter);
