@@ -115,7 +115,10 @@ public:
 
     template <class Visitor>
     void ForEachCrossing(const Point& iFrom, const Point& iTo, Visitor iVisit) const {
-        const auto height = [&](const Point& iPoint) { return (iTo - iFrom).Cross(iPoint - iFrom); };
+        // A straight curve that runs along the edge never crosses it, but may leave the border at its vertex.
+        const Vector edge = iTo - iFrom;
+        const Vector line = RunsAlong(iFrom, edge) ? Vector(-edge.y, edge.x) : edge;
+        const auto height = [&](const Point& iPoint) { return line.Cross(iPoint - iFrom); };
         const auto isAbove = [&](double iT) { return height(At(iT)) > 0; };
         const std::vector<double> turns = TurningPoints(height);
         for (std::size_t i = 1; i < turns.size(); ++i) {
@@ -131,6 +134,12 @@ public:
     }
 
 private:
+    bool RunsAlong(const Point& iOrigin, const Vector& iDirection) const {
+        return std::ranges::all_of(_points, [&](const Point& iPoint) {
+            return std::abs(iDirection.Cross(iPoint - iOrigin)) <= RoundingAt(iPoint) * iDirection.Norm();
+        });
+    }
+
     /// De Casteljau's construction, its first iCount rounds at iFirst and the others at iRest.
     Point Blossom(std::size_t iCount, double iFirst, double iRest) const {
         std::array<Point, kMaxDegree + 1> points;

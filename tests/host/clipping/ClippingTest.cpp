@@ -135,6 +135,13 @@ TEST(BezierClipping, CutCurvesStayCurves) {
     EXPECT_EQ(Clip(kSquare, VUXMakeRef<VUXPrt2DPolyBEZIER>(onlyControlPointOutside.data(), 3, 2)).state, Inside);
 }
 
+TEST(BezierClipping, AStraightCurveAlongASpikeIsCutAtItsTip) {
+    const Rings spiked{{0, 0, 20, 0, 10, 0, 0, 10}};
+    const Floats straight{0, 0, 20, 0, 40, 0};
+    EXPECT_EQ(Clip(spiked, VUXMakeRef<VUXPrt2DPolyBEZIER>(straight.data(), 3, 2)).Points(),
+              (Rings{{0, 0, 10, 0, 20, 0}}));
+}
+
 TEST(AreaClipping, PiecesKeepTheOrientationAndLeaveHolesOpen) {
     const struct {
         const char* name;
