@@ -102,10 +102,10 @@ void VUXPrintGenerator::DrawBitmap(float iX, float iY, int iQuarterTurns, const 
 
     // On a turned page the caller's corner is no longer the lower left one.
     const VUXPixelImage& turned = bitmap.Image();
-    if (pageTurns == 1 || pageTurns == 2)
-        iX -= static_cast<float>(turned.GetWidth()) * turned.GetXPixelSize() * GetScale();
-    if (pageTurns == 2 || pageTurns == 3)
-        iY -= static_cast<float>(turned.GetHeight()) * turned.GetYPixelSize() * GetScale();
+    const float width = static_cast<float>(turned.GetWidth()) * turned.GetXPixelSize() * GetScale();
+    const float height = static_cast<float>(turned.GetHeight()) * turned.GetYPixelSize() * GetScale();
+    if (pageTurns == kRotation90 || pageTurns == kRotation180) iX -= width;
+    if (pageTurns == kRotation180 || pageTurns == kRotation270) iY -= height;
 
     const bool keepsGrey = IsAKindOf("VUXPrintRasterGenerator");
     if (!bitmap.Recolor(_parameters.GetColorMode(), _gammaTable, keepsGrey) || !bitmap.Scale(GetScale())) {

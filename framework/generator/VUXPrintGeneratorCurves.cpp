@@ -16,10 +16,7 @@ int PairCount(const std::vector<float>& iPairs) { return static_cast<int>(iPairs
 
 void VUXPrintGenerator::TraceCurve(std::span<const Point2f> iPoints) {
     if (iPoints.empty()) return;
-    if (IsEmulatingClosedFigure()) {
-        for (const Point2f point : iPoints) LineClosedFigureToDrv(point.x, point.y);
-        return;
-    }
+    if (IsEmulatingClosedFigure()) return ExtendContour(iPoints);
     MoveToDrv(iPoints.front().x, iPoints.front().y);
     for (const Point2f point : iPoints.subspan(1)) LineToDrv(point.x, point.y);
 }
@@ -94,11 +91,7 @@ void VUXPrintGenerator::DrawNurbs(int iOrder, const float* iControlPoints, int i
     } else if (state == ClippingPartial) {
         for (const auto& piece : pieces) {
             const std::vector<float> part = piece->GetData().points;
-            if (!IsEmulatingClosedFigure()) {
-                DrvDrawPolyline(PairCount(part), part.data(), 0);
-            } else if (PairCount(part) > 1) {
-                TraceCurve(AsPoints(part.data(), PairCount(part)));
-            }
+            EmitPolyline(AsPoints(part.data(), PairCount(part)), 0);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/generator/VUXPrintGenerator.h"
 #include "framework/generator/page/Margins.h"
 #include "framework/generator/page/ScissorRegion.h"
+#include "framework/geometry/Bounds2f.h"
 #include "host/clipping/VUXPrintPolygonTools.h"
 #include "host/kernel/VUXChecks.h"
 
@@ -17,9 +18,10 @@ namespace {
 /// Keeps what is drawn exactly on the margin.
 constexpr float kPaperSlack = 0.01f;  // mm
 
-/// The place that the host's reports name for a scissor that is not convex.
+/// The places that the host's reports name for an outline that is not convex.
 constexpr const char* kConvexityCheckSource = "VUXPrintGenerator";
-constexpr int kConvexityCheckLine = 1343;
+constexpr int kScissorCheckLine = 1343;
+constexpr int kPaperCheckLine = 1382;
 
 bool IsElementClippingOff() {
     static const bool isSet = IsSwitchSet("VUX_PRINT_WITHOUT_2D_CLIPPING");
@@ -31,13 +33,25 @@ bool IsSingleScissorKeptWhole() {
     return isSet;
 }
 
-/// The closed, counter-clockwise ring just around a printable area.
-std::array<Point2f, 5> PaperRing(const auto& iArea) {
+/// The closed ring just around a printable area; counter-clockwise unless the margins overlap.
+std::array<Point2f, 5> GetPaperScissor(const auto& iArea) {
     const float left = iArea.xMin - kPaperSlack;
     const float right = iArea.xMax + kPaperSlack;
     const float bottom = iArea.yMin - kPaperSlack;
     const float top = iArea.yMax + kPaperSlack;
     return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}, {left, bottom}}};
+}
+
+/// A polygon that is not convex is reported, and used all the same.
+void MakeCounterClockwise(std::span<Point2f> ioPolygon, int iCheckLine) {
+    VUXPrint2DfPointsBufByPts points(PointCount(ioPolygon), AsWritableFloats(ioPolygon));
+    const VUXPrintPolygonTools polygon(points);
+    int orientation = 0;
+    if (!polygon.IsPolygonConvex(&orientation) && !polygon.HasNullArea()) {
+        Check_TRUE_Failed__("polygTool.IsPolygonConvex(&orientation) || polygTool.HasNullArea()", kConvexityCheckSource,
+                            iCheckLine);
+    }
+    if (orientation < 1) points.InvertListPointsOrder();
 }
 
 /// Unlike std::clamp, this bears margins that leave no paper between them.
@@ -52,7 +66,7 @@ std::span<const float> VUXPrintGenerator::GetScissorPolygon() const {
 }
 
 void VUXPrintGenerator::ResetScissor() {
-    const auto ring = PaperRing(_paperScissor);
+    const auto ring = GetPaperScissor(_paperScissor);
     VUXPrt2DfPolygonsSpaceSubdivision paper;
     paper.AddOutsidePolygon(PointCount(ring), AsFloats(ring));
     *_scissor = ScissorRegion(paper, ScissorRegion::Source::kPaper);
@@ -62,14 +76,7 @@ void VUXPrintGenerator::BeginDrawScissor(int iCount, const float* iPoints) {
     VUXPrint2DfPolyPolygons scissor;
     scissor.AddPolygon(iCount, iPoints);
     if (scissor.GetNbPolygons() > 0) {
-        VUXPrint2DfPointsBufByPts points(iCount, scissor.GetPointsForFrameChange());
-        const VUXPrintPolygonTools polygon(points);
-        int orientation = 0;
-        if (!polygon.IsPolygonConvex(&orientation) && !polygon.HasNullArea()) {
-            Check_TRUE_Failed__("polygTool.IsPolygonConvex(&orientation) || polygTool.HasNullArea()",
-                                kConvexityCheckSource, kConvexityCheckLine);
-        }
-        if (orientation < 1) points.InvertListPointsOrder();
+        MakeCounterClockwise(AsWritablePoints(scissor.GetPointsForFrameChange(), iCount), kScissorCheckLine);
     }
     const std::unique_ptr<float[]> table(scissor.GetPolyPolygonAsFloatTable());
     BeginDrawScissors(table.get());
@@ -82,12 +89,11 @@ void VUXPrintGenerator::BeginDrawScissors(const float* iTable) {
     for (Point2f& point : AsWritablePoints(scissor.GetPointsForFrameChange(), scissor.GetTotalPoints())) {
         GetDeviceCoordinates(point.x, point.y);
     }
-    if (scissor.GetNbPolygons() <= (keepsSingleWhole ? 1 : 0)) {
-        *_scissor = ScissorRegion(scissor, ScissorRegion::Source::kScissor);
-    } else {
-        auto ring = PaperRing(_paperScissor);
-        *_scissor = ScissorRegion::WithinPaper(scissor, ring);
-    }
+    auto paper = GetPaperScissor(_paperScissor);
+    MakeCounterClockwise(paper, kPaperCheckLine);
+    const bool isTakenAsGiven = scissor.GetNbPolygons() <= (keepsSingleWhole ? 1 : 0);
+    *_scissor = isTakenAsGiven ? ScissorRegion(scissor, ScissorRegion::Source::kScissor)
+                               : ScissorRegion::WithinPaper(scissor, paper);
 }
 
 void VUXPrintGenerator::EndDrawScissor() {
@@ -147,6 +153,7 @@ VUXPrintClipping_State VUXPrintGenerator::ClipSegment(Point2f iFrom, Point2f iTo
 
 PolygonList VUXPrintGenerator::ClipPolyPolygon(std::span<const int> iCounts, const float* iPoints) const {
     PolygonList polygons = PolygonList::Closed(iCounts, iPoints);
+    if (!BoundsOf(polygons.points).IsFinite()) return {};
     if (_clippingEnabled) return _scissor->Clip(std::move(polygons));
     return polygons;
 }

@@ -13,6 +13,7 @@
 #include "host/fonts/VUXFont.h"
 #include "host/kernel/VUXNumbers.h"
 #include "host/math/VUXMathConstants.h"
+#include "host/scene/primitives/VUX2DGeometricTextGP.h"
 
 using namespace vuxprt;
 
@@ -222,19 +223,20 @@ VUX2DGeomTextAttributeSet VUXPrintGenerator::GetTextLayout(float iX, float iY) c
 void VUXPrintGenerator::DrvDrawText(float iX, float iY, const VUXUnicodeString& iText) {
     if (!_font) return;
     const PrintSlantScope printSlant;
-    const VUX2DGeomTextAttributeSet layout = GetTextLayout(iX, iY);
+    const VUX2DGeometricTextGP primitive(iText, GetTextLayout(iX, iY), _font);
+    const auto& [text, font, layout, box] = primitive.Get();
     const VUXPrintFillRule fillRule = _fillRule;
 
-    if (_font->GetType() == kFontKindStroke) {
-        StrokeGlyphs(_font->Tess2DText(iText, layout));
+    if (font->GetType() == kFontKindStroke) {
+        StrokeGlyphs(font->Tess2DText(text, layout));
     } else {
         DrvSetPolygonFillRule(kFillRuleNonZero);
         DrvSelectFillColor(_drawColor);
-        const auto* trueType = VUXDynamicCast<const VUXTrueTypeFont>(_font);
+        const auto* trueType = VUXDynamicCast<const VUXTrueTypeFont>(font);
         if (trueType && layout.fontVersion == 0) {
-            for (const VUXTextGeometry& glyph : TessellateTrueType(*trueType, iText, layout)) FillGlyphs(glyph);
+            for (const VUXTextGeometry& glyph : TessellateTrueType(*trueType, text, layout)) FillGlyphs(glyph);
         } else {
-            FillGlyphs(_font->Tess2DText(iText, layout));
+            FillGlyphs(font->Tess2DText(text, layout));
         }
     }
     DrvSelectFillColor(_fillColor);

@@ -5,10 +5,12 @@
 #include "framework/common/VUXPrtExport.h"
 #include "framework/geometry/VUXPrintListPolygons.h"
 #include "host/kernel/VUXTypes.h"
+#include "host/kernel/VUXUnicodeString.h"
 #include "host/math/VUXMath3D.h"
 #include "host/scene/math/VUX4x4Matrix.h"
 
 class VUXPrintRender;
+class VUXTrueTypeFont;
 class VUXViewpoint;
 
 // Arrays handed out by these functions belong to the caller, who frees them with delete[].
@@ -82,6 +84,19 @@ VUXPRT_API void DiscretizeNurbs(int iOrder, const float* iControlPoints, int iNb
 VUXPRT_API void Get2DEllipseExtremum(double* iCentre, double iA, double iB, double iAngle, VUXViewpoint* iViewpoint,
                                      int iNbSamples, unsigned char iWantMax, float* oMax, float* oMin, float* oAngle,
                                      VUXPrintRender* iRender);
+
+/// @}
+/// @name Text
+/// @{
+
+/// Turns a string into polygons, glyph by glyph. iSize is the height of a capital, the anchors are kTextAlign...
+/// values and the angles degrees; a slant of 180 mirrors the text.
+///
+/// The three arrays need one entry for each character. Blank glyphs take none, and oNbGlyphs entries are filled: the
+/// glyph's number of contours, their point counts and their x, y pairs. The caller frees the last two with delete[].
+VUXPRT_API void TesselateTTFFont_X9(float iX, float iY, VUXTrueTypeFont* iFont, VUXUnicodeString iText, float iSize,
+                                    int iHorizontalAnchor, int iVerticalAnchor, float iAngle, float iSlant,
+                                    int& oNbGlyphs, int* oNbContours, int** oContourCounts, float** oPoints);
 
 /// @}
 /// @name Clipping planes

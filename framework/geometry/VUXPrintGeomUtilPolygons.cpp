@@ -3,18 +3,15 @@
 
 #include "framework/geometry/Bounds2f.h"
 #include "framework/geometry/CallerArray.h"
+#include "framework/geometry/PolygonClipper.h"
 #include "framework/geometry/PolygonSets.h"
 #include "framework/geometry/VUXPrintGeomUtil.h"
 #include "host/clipping/VUXPrintPolygonTools.h"
 #include "host/clipping/VUXPrt2DClippingTool.h"
-#include "host/clipping/VUXPrt2DPolygonalTools.h"
-#include "host/kernel/VUXChecks.h"
 
 using namespace vuxprt;
 
 namespace {
-
-using Tools = VUXPrt2DPolygonalTools;
 
 /// An edge no longer than this has no direction.
 constexpr double kShortEdge = 1e-5;
@@ -33,17 +30,6 @@ VUXPrt2DElementList ClipPolygon(const VUXPrt2DClippingTool& iTool, int iCount, c
     return pieces;
 }
 
-void AddPieces(const VUXPrt2DElementList& iPieces, PolygonSetBuilder& ioSet) {
-    for (const VUXRef<VUXPrt2DElement>& piece : iPieces) {
-        const VUXPrt2DElementData data = piece->GetData();
-        ioSet.Add(AsPoints(data.points.data(), data.GetPointCount()));
-    }
-}
-
-VUXPrint2DfPointsBufByPts BufferOver(std::span<const Point2f> iPoints) {
-    return {PointCount(iPoints), AsFloats(iPoints)};
-}
-
 /// The points that the counts take, a negative count taking none; no point at all unless the counts add up to one.
 std::span<const Point2f> PointsCounted(std::span<const int> iCounts, const float* iPoints) {
     long long sum = 0;
@@ -54,18 +40,6 @@ std::span<const Point2f> PointsCounted(std::span<const int> iCounts, const float
     }
     if (sum < 1 || taken > std::numeric_limits<int>::max() / 2) return {};
     return AsPoints(iPoints, static_cast<int>(taken));
-}
-
-bool AddClipPolygons(const VUXPrint2DfPolyPolygons& iClip, Tools& ioTool) {
-    for (int i = 1; i <= iClip.GetNbPolygons(); ++i) {
-        if (ioTool.AddPolygon(BufferOver(PolygonPoints(iClip, i)), Tools::oo_ccw, Tools::op_tool)) continue;
-        Check_TRUE_Failed__(
-            "intersectionTool.AddPolygon(clippingPolygon,(pIdx)?(VUXPrt2DPolygonalTools::oo_ccw):"
-            "(VUXPrt2DPolygonalTools::oo_keep) ,VUXPrt2DPolygonalTools::op_tool)",
-            __FILE__, __LINE__);
-        return false;
-    }
-    return true;
 }
 
 double Cosine(const VUXMathVector2D& iA, const VUXMathVector2D& iB) { return iA.Dot(iB) / (iA.Norm() * iB.Norm()); }
@@ -146,16 +120,11 @@ Clipping_State ClipPolyPolygonWithPolygons(const VUXPrint2DfPolyPolygons& iSubje
         return ClippingInside;
     }
 
-    VUXPrt2DPolygonalToolIntersect tool;
-    if (!AddClipPolygons(iClip, tool)) return ClippingInvalid;
+    PolygonClipper clipper(iClip);
+    if (!clipper.IsValid()) return ClippingInvalid;
     PolygonSetBuilder kept;
     for (int i = 1; i <= iSubject.GetNbPolygons(); ++i) {
-        const std::span<const Point2f> polygon = PolygonPoints(iSubject, i);
-        tool.RemoveSubjects();
-        if (!tool.AddPolygon(BufferOver(polygon), Tools::oo_keep, Tools::op_subject)) continue;
-        const Clipping_State state = ToClippingState(tool.Run());
-        if (state == ClippingInside) kept.Add(polygon);
-        if (state == ClippingPartial) AddPieces(tool.GetPolygons(), kept);
+        clipper.Clip(PolygonPoints(iSubject, i), [&](std::span<const Point2f> iPiece) { kept.Add(iPiece); });
     }
     if (kept.IsEmpty()) return ClippingOutside;
     oResult = new VUXPrint2DfPolyPolygons(kept.Build());

@@ -1,7 +1,6 @@
 #include "framework/generator/page/ScissorRegion.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -105,19 +104,19 @@ Clipping_State ScissorRegion::Clip(VUXPrt2DElement& iElement, VUXPrt2DElementLis
     return state.value_or(ClippingOutside);
 }
 
-PolygonList ScissorRegion::Clip(PolygonList iPolygons) const {
+PolygonList ScissorRegion::Clip(PolygonList iPolygons) {
     if (_hidesEverything || iPolygons.IsEmpty()) return {};
     if (SurelyContains(iPolygons.points)) return iPolygons;
 
-    PolygonSetBuilder subject;
+    if (!_fillClipper) _fillClipper.emplace(_set);
+    PolygonList visible;
+    const PolygonClipper::Keep keep = [&](std::span<const Point2f> iPiece) {
+        visible.counts.push_back(PointCount(iPiece));
+        visible.points.insert(visible.points.end(), iPiece.begin(), iPiece.end());
+    };
     ForEachPolygon(iPolygons.counts, AsFloats(iPolygons.points),
-                   [&](std::span<const Point2f> iPolygon) { subject.Add(iPolygon); });
-    VUXPrint2DfPolyPolygons* result = nullptr;
-    ClipPolyPolygonWithPolygons(subject.Build(), _set, 1, result);
-    const std::unique_ptr<VUXPrint2DfPolyPolygons> visible(result);
-    if (!visible) return {};
-    const std::span<const Point2f> points = AsPoints(visible->GetConstAllPoints(), visible->GetTotalPoints());
-    return {PolygonCounts(*visible), {points.begin(), points.end()}};
+                   [&](std::span<const Point2f> iPolygon) { _fillClipper->Clip(iPolygon, keep); });
+    return visible;
 }
 
 }  // namespace vuxprt

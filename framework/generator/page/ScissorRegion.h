@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "framework/geometry/ClippingState.h"
 #include "framework/geometry/Point2f.h"
+#include "framework/geometry/PolygonClipper.h"
 #include "framework/geometry/VUXPrt2DfPolygonsSpaceSubdivision.h"
 #include "host/clipping/VUXPrt2DClippingTool.h"
 
@@ -57,12 +59,13 @@ public:
     bool SurelyContains(std::span<const Point2f> iPoints) const;
     /// Appends the visible pieces.
     Clipping_State Clip(VUXPrt2DElement& iElement, VUXPrt2DElementList& ioPieces) const;
-    PolygonList Clip(PolygonList iPolygons) const;
+    PolygonList Clip(PolygonList iPolygons);
 
 private:
     VUXPrt2DfPolygonsSpaceSubdivision _set;
     std::vector<Point2f> _firstRing;
-    std::vector<VUXPrt2DClippingTool> _areas;  ///< One for each outside polygon with its holes.
+    std::vector<VUXPrt2DClippingTool> _areas;    ///< One for each outside polygon with its holes.
+    std::optional<PolygonClipper> _fillClipper;  ///< Made for the first filled area that may be cut.
     Source _source = Source::kPaper;
     bool _hidesEverything = false;
 };

@@ -103,13 +103,6 @@ private:
     std::vector<Point2f> _curve;
 };
 
-template <class T>
-T* NewArray(const std::vector<T>& iValues) {
-    T* copy = new T[iValues.size()];
-    std::ranges::copy(iValues, copy);
-    return copy;
-}
-
 }  // namespace
 
 std::vector<VUXTextGeometry> TessellateTrueType(const VUXTrueTypeFont& iFont, const VUXUnicodeString& iText,
@@ -142,23 +135,3 @@ std::vector<VUXTextGeometry> TessellateTrueType(const VUXTrueTypeFont& iFont, co
 }
 
 }  // namespace vuxprt
-
-void TesselateTTFFont_X9(float iX, float iY, VUXTrueTypeFont* iFont, VUXUnicodeString iText, float iSize,
-                         int iHorizontalAnchor, int iVerticalAnchor, float iAngle, float iSlant, int& oNbGlyphs,
-                         int* oNbContours, int** oContourCounts, float** oPoints) {
-    oNbGlyphs = 0;
-    if (!iFont || !oNbContours || !oContourCounts || !oPoints) return;
-    const VUX2DGeomTextAttributeSet layout{.x = iX,
-                                           .y = iY,
-                                           .size = iSize,
-                                           .anchorRow = static_cast<short>(iHorizontalAnchor),
-                                           .anchorColumn = static_cast<short>(iVerticalAnchor),
-                                           .angle = iAngle,
-                                           .slant = iSlant};
-    for (const VUXTextGeometry& glyph : vuxprt::TessellateTrueType(*iFont, iText, layout)) {
-        oNbContours[oNbGlyphs] = static_cast<int>(glyph.counts.size());
-        oContourCounts[oNbGlyphs] = vuxprt::NewArray(glyph.counts);
-        oPoints[oNbGlyphs] = vuxprt::NewArray(glyph.points);
-        ++oNbGlyphs;
-    }
-}

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/generator/page/Banner.h"
+#include "host/fonts/GlyphSource.h"
 #include "host/fonts/VUXFont.h"
 #include "host/images/VUXImageFiles.h"
 #include "host/images/VUXPixelImage.h"
@@ -190,6 +192,23 @@ TEST_F(Pages, TheBannerHeightComesFromTheJobOrTheEnvironment) {
     job.SetBannerSize(1, 21);
     EXPECT_EQ(height("6.5"), 32) << "the stroke font's line is 32 units to an em of 21";
     EXPECT_EQ(_text.scale, 0.1f);
+}
+
+TEST(Banner, AFontWithoutAnEmLeavesTheGivenHeightAlone) {
+    struct NoEm : vuxhost::GlyphSource {
+        NoEm() { _metrics = {.unitsPerEm = 0, .ascent = 8, .descent = -2}; }
+        std::optional<vuxhost::Glyph> Load(char32_t) const override { return std::nullopt; }
+    };
+    const VUXFont font({}, std::make_unique<NoEm>());
+    VUXPrintParameters job;
+    job.SetBannerSize(1, 7);
+    EXPECT_EQ(vuxprt::BannerTextHeight(job, &font), 7);
+}
+
+TEST(Banner, ALogoWithoutHeightIsLeftOut) {
+    VUXPixelImage logo(4, 2, kPixelRGB);
+    logo.SetYPixelSize(0);
+    EXPECT_FALSE(vuxprt::FitLogo(logo));
 }
 
 TEST_F(Attributes, ColoursPassThroughTheJobsRules) {

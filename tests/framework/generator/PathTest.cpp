@@ -260,6 +260,28 @@ TEST_F(Scissors, SeveralAreasWithHoles) {
     EXPECT_NEAR(FilledArea(), 196, 1e-3);
 }
 
+TEST_F(Scissors, EachFillIsCutOnItsOwnByTheScissorInForce) {
+    const auto areaLeftOfSquareAt = [&](float iX) {
+        const float square[] = {iX, 8, iX + 4, 8, iX + 4, 12, iX, 12};
+        FillPolygon(4, square);
+        return FilledArea();
+    };
+    EXPECT_NEAR(areaLeftOfSquareAt(-2), 2.01 * 4, 1e-3);
+    BeginDrawScissor(4, kSquare);
+    EXPECT_NEAR(areaLeftOfSquareAt(8), 4, 1e-3);
+    EXPECT_NEAR(areaLeftOfSquareAt(19), 2, 1e-3);
+    EXPECT_EQ(areaLeftOfSquareAt(-2), 0);
+    EndDrawScissor();
+    EXPECT_NEAR(areaLeftOfSquareAt(-1), 3.01 * 4, 1e-3);
+}
+
+TEST_F(Scissors, AnInfiniteAreaIsDroppedEvenWithoutClipping) {
+    _clippingEnabled = false;
+    const float endless[] = {0, 0, INFINITY, 0, 0, 3};
+    FillPolygon(3, endless);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(Scissors, AScissorOffThePaperHidesEverything) {
     const float one[] = {1, 3, 500, 0, 510, 0, 500, 10};
     const float two[] = {2, 3, 500, 0, 510, 0, 500, 10, 3, 600, 0, 610, 0, 600, 10};
@@ -344,6 +366,17 @@ TEST_F(Chains, PiecesJoinAtEitherEndInEitherDirection) {
 TEST_F(Chains, OnlyPiecesEqualInEveryPointAreDuplicates) {
     EXPECT_THAT(Sorted(*this, {{0, 0, 1, 1, 2, 0}, {0, 0, 1, 1, 2, 0}, {0, 0, 1, -1, 2, 0}}),
                 ElementsAre("(0,0) (1,1) (2,0) (1,-1) (0,0)"));
+}
+
+TEST(PolylinePiece, AnAssignedPieceHasPointsOfItsOwn) {
+    VUXPrintPolyline copy(kSquare, 4);
+    {
+        VUXPrintPolyline source(kTriangle, 3);
+        copy = source;
+        EXPECT_NE(copy.GetPoints(), source.GetPoints());
+        source.AddPolylineInvertAfter(&source);
+    }
+    EXPECT_EQ(PointsText(copy.GetSize(), copy.GetPoints()), "(0,0) (4,0) (0,3)");
 }
 
 TEST_F(Chains, TooManyPiecesAreLeftUnjoined) {

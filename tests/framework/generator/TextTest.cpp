@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
-#include "framework/generator/text/TrueTypeTessellation.h"
+#include "framework/geometry/VUXPrintGeomUtil.h"
 #include "host/fonts/VUXFont.h"
 #include "tests/support/RecordingGenerator.h"
 
