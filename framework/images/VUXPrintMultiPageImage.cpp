@@ -53,7 +53,8 @@ int VUXPrintMultiPageImage::GetSize(float& oWidth, float& oHeight) {
 int VUXPrintMultiPageImage::Decode(VUXPrintGenerator*, const VUXPrintParameters&) { return 0; }
 
 int VUXPrintMultiPageImage::Print(VUXPrintDevice* iDevice, const VUXPrintParameters& iParameters) {
-    if (!iDevice || _pages.empty() || !iDevice->BeginJob(*_pages.front().parameters)) return 0;
+    if (!iDevice || _pages.empty() || !_pages.front().parameters) return 0;
+    if (!iDevice->BeginJob(*_pages.front().parameters)) return 0;
     if (!iDevice->GetGenerator()) return iDevice->EndJob(0);
 
     const int result = iDevice->EndJob(DecodePages(*iDevice, iParameters));
@@ -65,14 +66,15 @@ int VUXPrintMultiPageImage::DecodePages(VUXPrintDevice& iDevice, const VUXPrintP
     VUXPrintGenerator& generator = *iDevice.GetGenerator();
     bool isBegun = false;
     for (const Page& page : _pages) {
-        const PrintableObject printable = StartPrinting(*page.object, *page.parameters);
+        const VUXPrintParameters& wanted = page.parameters ? *page.parameters : iJobParameters;
+        const PrintableObject printable = StartPrinting(*page.object, wanted);
         VUXPrintImage* image = printable.GetImage();
         if (!image) continue;
 
         float width = 0;
         float height = 0;
         image->GetSize(width, height);
-        const VUXPrintParameters parameters = PreparePage(iDevice, *page.parameters, width, height, GetDescription());
+        const VUXPrintParameters parameters = PreparePage(iDevice, wanted, width, height, GetDescription());
         PassSVGInformations(*page.object, generator);
         if (!isBegun)
             VUXPrintLogManager::GetInstance()->BeginPrintout(image->GetDescription(), iDevice, iJobParameters);

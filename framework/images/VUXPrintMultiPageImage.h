@@ -24,17 +24,18 @@ public:
     /// Answers 0: the pages are not one drawing.
     int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters) override;
     using VUXPrintImage::Print;
-    /// The device is begun with the first page's parameters; iParameters only go to the log. An object that gives no
-    /// image is skipped, and a job without any image fails.
+    /// The device is begun with the first page's parameters; iParameters go to the log and to pages that have none. An
+    /// object that gives no image is skipped, and a job without any image fails.
     int Print(VUXPrintDevice* iDevice, const VUXPrintParameters& iParameters) override;
 
-private:
+protected:
     struct Page {
         VUXRef<VUXBaseUnknown> object;
-        VUXRef<VUXPrintParameters> parameters;
+        VUXRef<VUXPrintParameters> parameters;  ///< May be null, but a job whose first page has none fails.
     };
 
-    int DecodePages(VUXPrintDevice& iDevice, const VUXPrintParameters& iJobParameters);
-
     std::vector<Page> _pages;
+
+private:
+    int DecodePages(VUXPrintDevice& iDevice, const VUXPrintParameters& iJobParameters);
 };

@@ -320,6 +320,23 @@ TEST_F(MultiPageImage, GivesEachPageItsParametersAndItsNote) {
     EXPECT_EQ(b.parameters.GetBanner(), "folder");
 }
 
+TEST_F(MultiPageImage, OnlyALaterPageMayFallBackOnTheJobsParameters) {
+    NamedPage a("a"), b("b");
+    VUXListPtrVUXPrintImage list{&a, &b};
+    struct Job : VUXPrintMultiPageImage {
+        using VUXPrintMultiPageImage::_pages;
+        using VUXPrintMultiPageImage::VUXPrintMultiPageImage;
+    } job(&list, VUXPrintParameters());
+    _parameters.SetScale(3);
+
+    job._pages.back().parameters.Reset();
+    EXPECT_EQ(job.Print(&_device, _parameters), 1);
+    EXPECT_EQ(a.parameters.GetScale(), 1);
+    EXPECT_EQ(b.parameters.GetScale(), 3);
+    job._pages.front().parameters.Reset();
+    EXPECT_EQ(job.Print(&_device, _parameters), 0);
+}
+
 TEST_F(MultiPageImage, FailsWithoutAGenerator) {
     VUXPrintStream stream(_path, "CGM");
     VUXPrintFileDevice device;
