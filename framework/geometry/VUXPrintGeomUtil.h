@@ -72,8 +72,9 @@ VUXPRT_API double Get2DPointListAlignmentTolerance(int iNbPoints, float* iPoints
 VUXPRT_API float ComputeBSplineBaseUtil(int iIndex, int iOrder, float iT, const float* iKnots);
 
 /// Samples a rational B-spline from iStart to iEnd into x, y pairs, four segments for each unit of the diagonal of its
-/// control points' box. Null weights are all 1. Nothing is written for an ill-formed curve; one without a point, or too
-/// large to count its segments, gives a count of 0 and a null array.
+/// control points' box. Null weights are all 1. The array has room for every sample and ends in zeros when the curve
+/// has no point at some of them. Nothing is written for an ill-formed curve; one too large to count its segments gives
+/// a count of 0 and a null array.
 VUXPRT_API void DiscretizeNurbs(int iOrder, const float* iControlPoints, int iNbControlPoints, const float* iKnots,
                                 int iNbKnots, float iStart, float iEnd, const float* iWeights, int& oNbPoints,
                                 float*& oPoints);

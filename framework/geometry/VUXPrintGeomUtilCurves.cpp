@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "framework/geometry/Bounds2f.h"
-#include "framework/geometry/CallerArray.h"
 #include "framework/geometry/CurveSampling.h"
 #include "framework/geometry/VUXPrintGeomUtil.h"
 
@@ -77,6 +78,10 @@ private:
     std::vector<float> _bases;
 };
 
+std::optional<int> SegmentCountOf(const Nurbs& iCurve) {
+    return SegmentCountForLength(Length(BoundsOf(iCurve.controlPoints).Size()));
+}
+
 float ParameterAt(const Nurbs& iCurve, int iStep, int iSegments) {
     if (iStep == 0) return iCurve.start;
     // Rounding must not carry the last step past the end, where the curve has no point.
@@ -120,7 +125,7 @@ std::vector<Point2f> SampleBezier(std::span<const Point2f> iControlPoints) {
 }
 
 std::vector<Point2f> SampleNurbs(const Nurbs& iCurve) {
-    const std::optional<int> segments = SegmentCountForLength(Length(BoundsOf(iCurve.controlPoints).Size()));
+    const std::optional<int> segments = SegmentCountOf(iCurve);
     if (!segments) return {};
 
     NurbsEvaluator evaluator(iCurve);
@@ -147,7 +152,9 @@ void DiscretizeNurbs(int iOrder, const float* iControlPoints, int iNbControlPoin
                      float iStart, float iEnd, const float* iWeights, int& oNbPoints, float*& oPoints) {
     const Nurbs curve{iOrder, AsPoints(iControlPoints, iNbControlPoints), iKnots, iNbKnots, iStart, iEnd, iWeights};
     if (!curve.IsValid()) return;
+    const std::optional<int> segments = SegmentCountOf(curve);
     const std::vector<Point2f> points = SampleNurbs(curve);
-    oPoints = points.empty() ? nullptr : NewCallerArray(std::span(AsFloats(points), 2 * points.size()));
+    oPoints = segments ? new float[2 * (*segments + 1)]() : nullptr;
+    std::copy_n(AsFloats(points), 2 * points.size(), oPoints);
     oNbPoints = PointCount(points);
 }

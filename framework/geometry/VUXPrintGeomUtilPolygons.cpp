@@ -137,10 +137,12 @@ unsigned char IntersectPolygons(const float* iA, int iNbA, const float* iB, int 
     const bool hasA = iA && iNbA != 0;
     const bool hasB = iB && iNbB != 0;
     if (hasA && hasB) {
+        PolygonSetBuilder common;
         for (const VUXRef<VUXPrt2DElement>& piece : ClipPolygon(ToolFor(iNbA, iA), std::max(iNbB, 1) - 1, iB)) {
             const VUXPrt2DElementData data = piece->GetData();
-            oResult.AddPolygon(data.GetPointCount(), data.points.data());
+            common.Add(AsPoints(data.points.data(), data.GetPointCount()));
         }
+        if (!common.IsEmpty()) oResult = common.Build();
     } else if (hasA) {
         oResult.AddPolygon(iNbA, iA);
     } else if (hasB) {

@@ -78,6 +78,18 @@ TEST(Splines, DegenerateCurves) {
     for (const float far : {1e9f, 1e30f, INFINITY}) EXPECT_EQ(Discretize(2, {0, 0, far, 0}, {0, 0, 1, 1}, 1), Floats{});
 }
 
+TEST(Splines, SamplesOffTheCurveLeaveZerosAtTheEnd) {
+    // Four steps from -1 to 1, with the first two samples before the first knot.
+    const float control[] = {2, 3, 3, 3};
+    const float knots[] = {0, 0, 1, 1};
+    int count = 0;
+    float* points = nullptr;
+    DiscretizeNurbs(2, control, 2, knots, 4, -1, 1, nullptr, count, points);
+    const std::unique_ptr<float[]> owner(points);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Floats(points, points + 10), (Floats{2, 3, 2.5f, 3, 3, 3, 0, 0, 0, 0}));
+}
+
 TEST(ClippingPlanes, OnePlaneCutsASegment) {
     const struct {
         double from, to;
