@@ -11,7 +11,9 @@
 #include "framework/common/EnvironmentSwitch.h"
 #include "framework/generator/VUXPrintGeneratorTypes.h"
 #include "framework/generator/lines/DashPatterns.h"
+#include "host/kernel/VUXRef.h"
 #include "host/scene/attributes/VUXLineAttributes.h"
+#include "host/scene/attributes/VUXVizDisplayContext.h"
 
 using namespace vuxprt;
 
@@ -21,7 +23,7 @@ constexpr int kFirstUserSlot = 9;
 constexpr int kFirstUserSlotOfContext = 19;
 constexpr int kStippleBits = 16;
 
-VUXVizDisplayContext* displayContext = nullptr;
+VUXRef<VUXVizDisplayContext> displayContext;
 
 bool UsesL4Lengths() {
     static const bool isSet = IsSwitchSet("L4LineFontType");
@@ -53,7 +55,7 @@ std::optional<Dashes> SplitPerSegment(std::span<const Point2f> iLine, int iLineT
 }
 
 Dashes SplitByHostSlot(std::span<const Point2f> iLine, int iSlot, double iFactor, bool iEndsOnDashes) {
-    const VUXLinetype& slot = VUXGetLinetypeTable(displayContext).Get(iSlot);
+    const VUXLinetype& slot = VUXGetLinetypeTable(displayContext.Get()).Get(iSlot);
     if (slot.kind == kLinetypeKindSegments && slot.segments.size() >= 2) {
         const double factor = iFactor == 0 ? 1 : iFactor;
         return iEndsOnDashes ? SplitPolylineBySegments(iLine, slot.segments, factor)
@@ -121,9 +123,9 @@ unsigned short StippleFactor(double iPeriod) {
 
 }  // namespace
 
-void SetLinetypeDisplayContext(VUXVizDisplayContext* iContext) { displayContext = iContext; }
+void SetLinetypeDisplayContext(VUXVizDisplayContext* iContext) { displayContext = VUXRetain(iContext); }
 
-VUXVizDisplayContext* GetLinetypeDisplayContext() { return displayContext; }
+VUXVizDisplayContext* GetLinetypeDisplayContext() { return displayContext.Get(); }
 
 void SplitPolylineByLinetype(const float* iPoints, int iCount, int iLineType, int iLineTypeMode, float** oPoints,
                              int* oCount, float iLengthFactor, int iStandardFlag) {
@@ -145,7 +147,7 @@ void FindOrDefineLinetype(const float* iDashes, int iCount, int* oSlot) {
     const double period = PatternPeriod(lengths);
     if (period == 0 || !std::isfinite(period)) return;
 
-    VUXLinetypeTable& table = VUXGetLinetypeTable(displayContext);
+    VUXLinetypeTable& table = VUXGetLinetypeTable(displayContext.Get());
     *oSlot = FindSlot(table, 0, [&](const VUXLinetype& iSlot) { return std::ranges::equal(iSlot.segments, lengths); });
     if (*oSlot != 0) return;
     *oSlot = FindSlot(table, displayContext ? kFirstUserSlotOfContext : kFirstUserSlot, IsFree);

@@ -3,7 +3,8 @@
 class VUXVizDisplayContext;
 
 /// The display context whose line-type table the functions below use; null for the host's global table. It is
-/// borrowed and process-wide: the scene render sets it and every generator's Begin clears it.
+/// process-wide: the scene render sets it and every generator's Begin clears it. A reference is held meanwhile, since
+/// a job may go on after the viewer of an earlier page has been closed.
 void SetLinetypeDisplayContext(VUXVizDisplayContext* iContext);
 VUXVizDisplayContext* GetLinetypeDisplayContext();
 

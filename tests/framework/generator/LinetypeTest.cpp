@@ -132,8 +132,7 @@ TEST(Linetype, DashListsGetASlotAndAStipple) {
 }
 
 TEST(Linetype, ADisplayContextHasItsOwnSlotsUntilAJobBegins) {
-    VUXVizDisplayContext context;
-    SetLinetypeDisplayContext(&context);
+    SetLinetypeDisplayContext(VUXMakeRef<VUXVizDisplayContext>().Get());
     for (int slot = 19; slot < kLinetypeSlotCount; ++slot) EXPECT_EQ(SlotFor({static_cast<float>(slot), -1}), slot);
     EXPECT_EQ(SlotFor({100, -1}), 0);
     EXPECT_EQ(Along(25, 19, 0), "0-19 20-25");

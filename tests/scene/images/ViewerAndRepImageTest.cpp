@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/kernel/VUXEnvironment.h"
+#include "host/scene/attributes/VUXVizDisplayContext.h"
 #include "host/scene/offscreen/VUXRasterSupport.h"
 #include "scene/images/VUXPrint2DRepImageBase.h"
 #include "scene/images/VUXPrintViewerImageBase.h"
@@ -136,6 +137,26 @@ TEST(ViewerImage, WithoutAViewerNothingPrintsAndACopyOutlivesItsOriginal) {
     viewer.GetMain3DViewpoint().AddRep(EdgeRep({0, 0, 0, 10, 20, 0}).Get());
     image = VUXPrintViewerImageBase(&viewer, kImageModeWireframe, 0);
     EXPECT_THAT(Polylines(image), ElementsAre("DrawPolyline (100,50) (110,70)"));
+}
+
+TEST(ViewerImage, ItsLineTypesServeTheRestOfTheJobAfterTheViewerHasClosed) {
+    constexpr int kSlot = 20;
+    RecordingGenerator generator;
+    {
+        const auto context = VUXMakeRef<VUXVizDisplayContext>();
+        const float dashes[] = {4, -2};
+        context->SetLinetypeSegments(kSlot, 2, dashes);
+        VUXVizViewer viewer(200, 100, context.Get());
+        viewer.GetMain2DViewpoint().AddRep(LineRep({0, 0, 1, 1}).Get());
+        VUXPrintViewerImageBase(&viewer, kImageModeWireframe, 0).Decode(&generator, PlainA4(), kFirstPage);
+    }
+    generator.StartNewPage();
+    generator.Take();
+    generator.SetLineStyle(kSlot);
+    const float line[] = {0, 0, 10, 0};
+    generator.DrawPolyline(2, line);
+    generator.End();
+    EXPECT_THAT(generator.GetCalls("DrvMoveTo"), ElementsAre("DrvMoveTo (0,0)", "DrvMoveTo (6,0)"));
 }
 
 TEST(RepImage, PrintsTheBoxOfTheRepWithHalfAMillimetreAround) {
