@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/supports/VUXSupport.h"
+#include "host/scene/supports/VUXVizViewer.h"
 #include "host/scene/viewpoints/VUX2DViewpoint.h"
 
 namespace vuxprt {
@@ -12,6 +13,11 @@ struct SupportMetrics {
           height(iSupport.GetHeight()),
           millimetre(iSupport.GetMMInSupportUnit()),
           ratio(iSupport.GetRatioWH()) {}
+    /// A viewer has its own say on its size and its millimetre.
+    explicit SupportMetrics(const VUXVizViewer& iViewer) : SupportMetrics(iViewer.GetSupport()) {
+        iViewer.GetGraphicSize(width, height);
+        millimetre = iViewer.GetMMInSupportUnit();
+    }
 
     VUXMathPoint2Df ToPixel(const VUXViewpoint& iViewpoint, const VUXMathPointf& iPoint) const {
         VUXMathPoint2Df pixel;

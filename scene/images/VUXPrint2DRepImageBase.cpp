@@ -1,5 +1,6 @@
 #include "scene/images/VUXPrint2DRepImageBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

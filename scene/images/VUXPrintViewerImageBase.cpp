@@ -80,7 +80,7 @@ void VUXPrintViewerImageBase::MatchProjectionTo(const VUXViz3DViewer& iViewer) {
 
     VUX2DViewpoint& projection = *_projectionViewpoint;
     ResetZoom(projection);
-    const vuxprt::SupportMetrics metrics(iViewer.GetSupport());
+    const vuxprt::SupportMetrics metrics(iViewer);
     const VUXMathPointf target = camera.GetTarget();
     const VUXMathPoint2Df center = metrics.ToPixel(camera, target);
     projection.SetOrigin(metrics.ToModel(projection, center));
@@ -105,7 +105,7 @@ void VUXPrintViewerImageBase::CreateImage(VUX2DViewpoint* iViewpoint, const VUXM
         CreateSupportImage(nullptr, nullptr);
         return;
     }
-    const vuxprt::SupportMetrics metrics(_viewer->GetSupport());
+    const vuxprt::SupportMetrics metrics(*_viewer);
     VUXMathPoint2Df corner1 = metrics.ToModel(*_projectionViewpoint, metrics.ToPixel(*iViewpoint, *iCorner1));
     VUXMathPoint2Df corner2 = metrics.ToModel(*_projectionViewpoint, metrics.ToPixel(*iViewpoint, *iCorner2));
     CreateSupportImage(&corner1, &corner2);
@@ -172,7 +172,6 @@ int VUXPrintViewerImageBase::Decode(VUXPrintGenerator* iGenerator, const VUXPrin
 }
 
 int VUXPrintViewerImageBase::Decode(VUXPixelImage** oImage, const VUXPrintParameters& iParameters) {
-    if (oImage) *oImage = nullptr;
     if (!_supportImage || !_supportImage->IsAKindOf(VUXPrintSupportImageBase::ClassName())) return 0;
     return _supportImage->Decode(oImage, iParameters);
 }
