@@ -70,6 +70,38 @@ TEST_F(RenderPlanes, DoNotLetAFarOrBrokenElementHideNearOnes) {
     EXPECT_EQ(Drawn(), (Calls{"DrawPolyline (10,10) (50,10)", "DrawPolyline (10,20) (50,20)"}));
 }
 
+TEST_F(RenderPlanes, LetNoBrokenCoordinateIntoALineNorSpoilWhatFollows) {
+    const std::uint32_t triangle[] = {0, 1, 2};
+    VolumeFilter volumes({VUXVisClippingVolume({40, 0, -50, 40, 0, 50, 40, 20, 0}, triangle)}, 0);
+    const auto drawEverything = [&](float iBad) {
+        const Floats flatPoints{10, 10, iBad, 20, 90, iBad, 10, 30};
+        const Floats spacePoints{10, 10, 0, iBad, 20, 0, 90, 10, iBad, 10, 30, 0};
+        const float knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
+        Line(flatPoints, kLineLoop);
+        Line3D(spacePoints, kLineLoop);
+        for (const int fill : {kFillNone, kFillSolid}) {
+            render->ImmediateDraw2DPolygon(flatPoints.data(), 4, fill, 0, nullptr, nullptr, nullptr, kTessSegments);
+        }
+        render->ImmediateDraw2DQuadStrip(flatPoints.data(), 4, Floats(12, 0.5f).data());
+        render->ImmediateDraw2DMarker(flatPoints.data(), 4, kSymbolPlus);
+        render->ImmediateDraw3DMarker(spacePoints.data(), 4, kSymbolPlus);
+        render->ImmediateDraw2DPolyBezier(flatPoints.data(), 4);
+        render->ImmediateDraw2DNurbs(4, flatPoints.data(), 4, knots, 8, 0, 1, nullptr);
+    };
+    for (const float bad : {NAN, INFINITY, -3e38f}) {
+        Begin(camera);
+        drawEverything(bad);
+        KeepLeftOf(50);
+        render->DrawClippingVolumes(&volumes);
+        drawEverything(bad);
+        for (const std::string& call : Printed("DrawPolyline")) {
+            EXPECT_TRUE(call.find("nan") == call.npos && call.find("inf") == call.npos) << call;
+        }
+        Line({10, 40, 90, 40});
+        EXPECT_EQ(Drawn(), Calls{"DrawPolyline (10,40) (50,40)"}) << bad;
+    }
+}
+
 TEST_F(RenderPlanes, LeaveASliverBetweenTwoThatFaceEachOther) {
     Begin(flat);
     KeepLeftOf(50);
