@@ -31,6 +31,14 @@ std::optional<bool> TakeCondition(BatchText& ioText) {
     return left == ioText.TakeWord().Verbatim();
 }
 
+/// Consumes "echo.", the form that takes whatever follows for text.
+bool TakeDottedEcho(BatchText& ioCommand) {
+    BatchText rest = ioCommand;
+    if (!rest.TakeWord(".").IsKeyword("echo") || !rest.Take('.')) return false;
+    ioCommand = rest;
+    return true;
+}
+
 void Echo(BatchText iRest, const BatchChannel& iOutput) {
     BatchText afterSwitch = iRest;
     if ((afterSwitch.TakeKeyword("off") || afterSwitch.TakeKeyword("on")) && afterSwitch.TakeWord().IsEmpty()) return;
@@ -111,8 +119,10 @@ void BatchInterpreter::RunRedirected(BatchText iCommand, const BatchChannel& iIn
 void BatchInterpreter::RunCommand(BatchText iCommand, const BatchChannel& iInput, const BatchChannel& iOutput) {
     if (iCommand.TakeKeyword("set")) {
         Set(iCommand, iOutput);
-    } else if (iCommand.TakeKeyword("echo") || iCommand.TakeKeyword("echo.")) {
+    } else if (iCommand.TakeKeyword("echo")) {
         Echo(iCommand, iOutput);
+    } else if (TakeDottedEcho(iCommand)) {
+        iOutput.Write(iCommand.Verbatim() + '\n');
     } else if (const std::vector<std::string> arguments = Arguments(iCommand); !arguments.empty()) {
         if (!RunBatchProgram(arguments, _variables, iInput, iOutput)) Report("cannot start " + arguments.front());
     }

@@ -31,6 +31,7 @@ TEST(BatchInterpreter, RunsTheLanguageOfPrinterScripts) {
         {"if not \"%UNSET%\" == \"\" echo set\nif %UNSET%==1 echo one\nif not a==A echo differ", "differ\n"},
         {"if exist \"%BOX%\\script.bat\" echo yes\nif not exist %BOX%\\none echo no", "yes\nno\n"},
         {":Again\nset N=%N%x\nif not %N%==xxx goto :again\necho %N%\ngoto :eof\necho late", "xxx\n"},
+        {"set A=/x\necho.\necho.%A%\necho.off", "\n/x\noff\n"},
         {"goto Nowhere\necho late", ""},
         {"if a echo b\necho late", ""},
         {"echo old> %BOX%\\f\necho b> %BOX%\\f\n>> %BOX%\\f echo C\necho a>>\"%BOX%\\f\"\necho lost > nul\n"
