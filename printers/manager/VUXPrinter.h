@@ -111,6 +111,7 @@ private:
     friend class VUXPrinterDevice;
     friend class VUXPrinterManager;
 
+    /// Leaves the forms list to be built when it is asked for.
     int RetrieveNorrowDescription();
     int RetrieveWindowsDescription();
 

@@ -13,6 +13,7 @@ VUXPrintUnit VUXPrinterManager::_defaultUnit = kUnitMillimetre;
 std::unique_ptr<VUXPrintParameters> VUXPrinterManager::_defaultParameters;
 std::vector<VUXRef<VUXPrinter>> VUXPrinterManager::_printerList;
 VUXPrinterManager* VUXPrinterManager::_instance = nullptr;
+bool VUXPrinterManager::_isPlugInFound = false;
 VUXRef<VUXIPrinterManager> VUXPrinterManager::_pIPrinterManager;
 VUXRef<VUXPrintersSettingsCtl> VUXPrinterManager::_pPrintersSettingsCtl;
 VUXListValVUXUnicodeString VUXPrinterManager::_groupNames;
@@ -69,6 +70,7 @@ void VUXPrinterManager::End() {
     _isOK = false;
     _defaultParameters.reset();
     _pIPrinterManager.Reset();
+    _isPlugInFound = false;
 }
 
 const char* VUXPrinterManager::PrinterChanged() { return "PrinterManager : printer list modified"; }

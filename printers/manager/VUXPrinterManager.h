@@ -154,6 +154,7 @@ private:
     static std::unique_ptr<VUXPrintParameters> _defaultParameters;
     static std::vector<VUXRef<VUXPrinter>> _printerList;
     static VUXPrinterManager* _instance;
+    static bool _isPlugInFound;
     static VUXRef<VUXIPrinterManager> _pIPrinterManager;
     static VUXRef<VUXPrintersSettingsCtl> _pPrintersSettingsCtl;
     static VUXListValVUXUnicodeString _groupNames;

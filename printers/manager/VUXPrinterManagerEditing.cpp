@@ -17,8 +17,12 @@ namespace {
 /// Bounds what a damaged count can make the reader allocate.
 constexpr unsigned int kMaxGroups = 65535;
 
+/// A long description is cut short here: the settings list a longer name only in part, so it would never be found again.
 VUXUnicodeString NewSettingName(const VUXUnicodeString& iDescription) {
-    return kSettingPrefix + VUXNewIdentifier() + "-" + iDescription;
+    constexpr int kMaxBytes = VUXSysSettingRepository::kBufferSize - 1;
+    VUXUnicodeString name = (kSettingPrefix + VUXNewIdentifier() + "-" + iDescription).Substring(0, kMaxBytes);
+    while (std::ssize(name.Bytes()) > kMaxBytes) name = name.Substring(0, name.Length() - 1);
+    return name;
 }
 
 /// A blank and at least four digits.

@@ -145,13 +145,15 @@ void VUXPrinterManager::WritePrinterProperties(const VUXPrinter* iPrinter, VUXBa
 
 VUXIPrinterManager* VUXPrinterManager::GetIPrinterManager() {
     GetInstance();
-    if (_pIPrinterManager) return _pIPrinterManager.Get();
+    if (_isPlugInFound) return _pIPrinterManager.Get();
 
     const VUXUnicodeString name = PlugInName();
     if (name == kNoPlugIn) {
         StorePlugInName(name);
         PlugInNameFromEnvironment().reset();
     } else if (VUXFillDictionary::FindTie(name.CStr(), VUXIPrinterManager::ClassId())) {
+        // Before it is created, since a plug-in may use the manager while it starts.
+        _isPlugInFound = true;
         const auto component = VUXAdopt(static_cast<VUXBaseUnknown*>(VUXCreateExternalObject(name.CStr())));
         _pIPrinterManager = VUXQuery<VUXIPrinterManager>(component.Get());
         StorePlugInName(name);

@@ -103,11 +103,11 @@ void VUXPrinterManager::ReadPrinterList() {
     ReadDefaultPrinterIndex();
     if (sources.windows) {
         if (_defaultPrinter == 0 && windowsDefaultPending) AdoptWindowsDefaultPrinter();
-        if (!_pIPrinterManager || !windowsDefaultPending) RetrievePrinterDescription(std::max(_defaultPrinter, 0) - 1);
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
     }
+    if (!_pIPrinterManager || !windowsDefaultPending) RetrievePrinterDescription(std::max(_defaultPrinter, 0) - 1);
 }
 
 void VUXPrinterManager::AdoptWindowsDefaultPrinter() {
@@ -145,7 +145,7 @@ void VUXPrinterManager::ReadNorrowPrinterList() {
         printer->SetDeviceName(description.deviceName);
         printer->SetDriverUnix();
         if (description.isLocked) printer->SetLock();
-        printer->RetrieveDescription();
+        printer->RetrieveNorrowDescription();
 
         const VUXUnicodeString& name = printer->GetDeviceName();
         if (name != kRejectedDeviceName && std::ranges::count(_printerList, name, &VUXPrinter::GetDeviceName) == 0) {

@@ -85,6 +85,16 @@ TEST(PrinterManager, ThePlugInIsSwitchedOffByNameAndLookedUpAgainLater) {
     }
 }
 
+TEST(PrinterManager, APlugInMayUseTheManagerWhileItStarts) {
+    PlugIn::Register();
+    VUXFillDictionary::Register("PlugIn", "Site", [](void*) -> void* {
+        EXPECT_EQ(Manager::GetIPrinterManager(), nullptr);
+        return new PlugIn;
+    });
+    setenv("VUXPrintPlugIn", "PlugIn", 1);
+    EXPECT_NE(Manager::GetIPrinterManager(), nullptr);
+}
+
 TEST(PrinterManager, WithoutAnyPrinterThereIsTheFallback) {
     vuxhost::RemoveAllPrinters();
     EXPECT_EQ(Manager::GetPrinterCount(), 0);
@@ -199,6 +209,15 @@ TEST(PrinterManager, AnImportedPrinterLivesInTheSettingsAndCanBeExported) {
     const VUXPrinter exported = ReadPrinter(SandboxPath("out.xml"));
     EXPECT_EQ(FormText(exported.GetDefaultForm()), "A3 ISO 297x420 portrait");
     EXPECT_EQ(LinesOf(exported.GetWindowsExecutionScript()), Texts{"echo a > b"});
+}
+
+TEST(PrinterManager, APrinterOfAVeryLongNameIsFoundAgain) {
+    vuxhost::RemoveAllPrinters();
+    std::string name = "x";
+    for (int letter = 0; letter < 300; ++letter) name += "é";
+    Manager::importPrinter(WriteFile("in.xml", "<printer name='" + name + "'/>"));
+    Manager::End();
+    EXPECT_EQ(ListedPrinters(), Texts{name});
 }
 
 TEST(PrinterManager, RenamingReplacesThePrinterOfThatNameAndTellsSubscribers) {
