@@ -33,7 +33,7 @@ VUXPrinterDevice::VUXPrinterDevice(Choices iChoices)
 VUXPrinterDevice::VUXPrinterDevice(const VUXPrinter* iPrinter) : VUXPrinterDevice(Choices(TargetFor(iPrinter))) {
     // A recording must not use up paper.
     if (_deviceContext && VUXRecord::IsCapturingOrReplaying()) {
-        _choices.fileName = VUXMakePath(VUXMMCFile::GetTmpDirectory(), "vuxout.out");
+        _choices.fileName = VUXMakePath(VUXMMCFile::GetTmpDirectory(), kFixedOutputName);
     }
 }
 
@@ -69,8 +69,8 @@ void VUXPrinterDevice::End() {
     if (_deviceContext) EndDocument();
     if (!_jobStream) return;
     VUXPrintFileDevice::End();
-    if (!_choices.fileName && !HasJobFailed())
-        VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
+    if (_choices.fileName || HasJobFailed()) return;
+    VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
 }
 
 void VUXPrinterDevice::AbandonJob() {

@@ -58,19 +58,19 @@ void DescribeJob(DEVMODEW& ioMode, const VUXPrintParameters& iParameters, int iC
     }
 }
 
-/// Null on failure. iMode is the printer's own, and may be empty.
-HDC CreateJobContext(const VUXUnicodeString& iPrinter, DeviceMode iMode, const VUXPrintParameters& iParameters,
+/// Null on failure. The printer's own device mode, unless it is empty, keeps the job's settings afterwards.
+HDC CreateJobContext(const VUXUnicodeString& iPrinter, DeviceMode& ioOwnMode, const VUXPrintParameters& iParameters,
                      int iCopies) {
     SpoolerPrinter spooler(iPrinter);
-    const std::optional<SpoolerDetails> details = spooler.Details();
+    std::optional<SpoolerDetails> details = spooler.Details();
     if (!details) return nullptr;
-    if (!iMode) iMode = details->deviceMode;
-    if (!iMode) iMode = spooler.MergedDeviceMode({});
-    if (!iMode) return nullptr;
+    DeviceMode& mode = ioOwnMode ? ioOwnMode : details->deviceMode;
+    if (!mode) mode = spooler.MergedDeviceMode({});
+    if (!mode) return nullptr;
 
-    DescribeJob(*iMode.Get(), iParameters, iCopies, details->driver);
-    const DeviceMode merged = spooler.MergedDeviceMode(iMode);
-    return CreateDCW(details->driver.c_str(), details->printer.c_str(), nullptr, merged ? merged.Get() : iMode.Get());
+    DescribeJob(*mode.Get(), iParameters, iCopies, details->driver);
+    const DeviceMode merged = spooler.MergedDeviceMode(mode);
+    return CreateDCW(details->driver.c_str(), details->printer.c_str(), nullptr, merged ? merged.Get() : mode.Get());
 }
 
 /// The lower left corner of the paper. Device pixels count from the upper left corner of the printable area.
@@ -90,7 +90,7 @@ POINT PrintableCorner(const PrintableArea& iArea, const VUXPrintParameters& iPar
 }  // namespace
 
 bool VUXPrinterDevice::BeginOnWindowsPrinter(const VUXPrintParameters& iParameters) {
-    const VUXPrinter& printer = *_choices.printer;
+    VUXPrinter& printer = *_choices.printer;
     if (!_deviceContext) return false;
     _deviceContext->Attach(
         CreateJobContext(printer.GetDeviceName(), printer._deviceMode, iParameters, _choices.copies));

@@ -17,7 +17,8 @@ namespace {
 /// Bounds what a damaged count can make the reader allocate.
 constexpr unsigned int kMaxGroups = 65535;
 
-/// A long description is cut short here: the settings list a longer name only in part, so it would never be found again.
+/// A long description is cut short here: the settings list a longer name only in part, so it would never be found
+/// again.
 VUXUnicodeString NewSettingName(const VUXUnicodeString& iDescription) {
     constexpr int kMaxBytes = VUXSysSettingRepository::kBufferSize - 1;
     VUXUnicodeString name = (kSettingPrefix + VUXNewIdentifier() + "-" + iDescription).Substring(0, kMaxBytes);

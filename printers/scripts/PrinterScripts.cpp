@@ -19,11 +19,20 @@ VUXUnicodeString DefaultRemark(const VUXUnicodeString& iValue) {
     return VUXUnicodeString(kDefaultRemark) + OnOneLine(iValue);
 }
 
+/// Keeps a batch line from finding variables in the text.
+VUXUnicodeString Unexpandable(VUXUnicodeString iText) {
+    iText.ReplaceAll("%", "%%");
+    return iText;
+}
+
 /// The path as one word of a batch line.
-VUXUnicodeString Quoted(const ScratchFile& iFile) {
-    VUXUnicodeString path = iFile.Path();
-    path.ReplaceAll("%", "%%");
-    return "\"" + path + "\"";
+VUXUnicodeString Quoted(const ScratchFile& iFile) { return "\"" + Unexpandable(iFile.Path()) + "\""; }
+
+/// The command that names a job's file. iName may use variables; iFolder is quoted when it holds batch syntax.
+VUXUnicodeString SetOutputCommand(const VUXUnicodeString& iFolder, const char* iName) {
+    const VUXUnicodeString assignment = kOutputAssignment + VUXMakePath(Unexpandable(iFolder), iName);
+    const bool isPlain = iFolder.Bytes().find_first_of("&|<>^") == std::string::npos;
+    return "set " + (isPlain ? assignment : "\"" + assignment + "\"");
 }
 
 /// The batch language cannot quote a quote or a line break, which Windows allows in no path either.
@@ -81,14 +90,14 @@ std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine) {
 
 void UseDefaultRunTimeScript(VUXPrinter& ioPrinter) {
     const VUXUnicodeString folder = OnOneLine(VUXMMCFile::GetTmpDirectory());
-    const VUXUnicodeString singleFile = VUXMakePath(folder, "vuxout.out");
+    const VUXUnicodeString singleFile = VUXMakePath(folder, kFixedOutputName);
     ioPrinter.SetWindowsRuntimeScript({
         DefaultRemark(singleFile),
         "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet",
-        "    set VUXOUT=" + VUXMakePath(folder, "vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"),
+        "    " + SetOutputCommand(folder, "vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"),
         "    goto End",
         ":OneSheet",
-        "    set VUXOUT=" + singleFile,
+        "    " + SetOutputCommand(folder, kFixedOutputName),
         ":End",
     });
     ioPrinter.SetRunTimeDefault(singleFile);

@@ -12,6 +12,8 @@ namespace vuxprt {
 /// Names the file that a job on a described printer writes.
 inline constexpr const char* kOutputVariable = "VUXOUT";
 inline constexpr const char* kOutputAssignment = "VUXOUT=";
+/// The file in the temporary directory that default scripts and recordings print into.
+inline constexpr const char* kFixedOutputName = "vuxout.out";
 
 void PublishOutputPath(const VUXUnicodeString& iPath);
 

@@ -69,6 +69,15 @@ TEST(WindowsPrinterDevice, TellsTheDriverAboutTheJob) {
     EXPECT_EQ(SpoolEmptyJob(device, parameters).deviceMode.dmPaperSize, 0);
 }
 
+TEST(WindowsPrinterDevice, AnAutomaticOrientationLeavesThatOfTheJobBefore) {
+    VUXPrinterDevice device;
+    VUXPrintParameters parameters;
+    parameters.GetCurrentForm().SetOrientation(kOrientationLandscape);
+    SpoolEmptyJob(device, parameters);
+    parameters.GetCurrentForm().SetOrientation(kOrientationAutomatic);
+    EXPECT_EQ(SpoolEmptyJob(device, parameters).deviceMode.dmOrientation, DMORIENT_LANDSCAPE);
+}
+
 TEST(WindowsPrinterDevice, MeasuresFromThePaperUnlessToldToUseThePrintersMargins) {
     vuxhost::InstallPrinter({.dotsPerInch = 254, .unprintable = {.left = 120, .top = 20, .right = 20, .bottom = 150}});
     setenv("OUT", SandboxDirectory().c_str(), 1);
@@ -171,6 +180,17 @@ TEST(DescribedPrinterDevice, TheDefaultScriptsWriteOneFileForEachSheet) {
     VUXPrintLogManager::GetInstance()->SetDocumentSheetNumber(2);
     EXPECT_EQ(OutputOf([&] { PrintLine(device); }), report("vuxout_2.out"));
     EXPECT_EQ(TemporaryFiles(), (Texts{"vuxout.out", "vuxout_2.out"}));
+}
+
+TEST(DescribedPrinterDevice, TheDefaultScriptsTakeTheTemporaryFolderAsData) {
+    const std::string temporary = SandboxPath("a | touch trap > 100%PATH%");
+    fs::create_directory(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const VUXPrinter printer = DescribedBy("absent.plot_cfg");
+    VUXPrinterDevice device(&printer);
+    EXPECT_EQ(PrintLine(device), 1);
+    EXPECT_TRUE(IsPostscript(temporary + "/vuxout.out"));
+    EXPECT_FALSE(fs::exists("trap"));
 }
 
 TEST(DescribedPrinterDevice, ADocumentNameReachesScriptsAsData) {
