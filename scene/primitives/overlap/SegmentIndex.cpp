@@ -20,23 +20,10 @@ constexpr double kDistanceReach = 1.25 * Segment::kDistanceTolerance;
 constexpr double kCellsPerTolerance = 16;
 constexpr double kAngleCell = kCellsPerTolerance * kAngleReach;
 
-constexpr int kAxes = 2;
-/// The level of extents without length, such as that of a horizontal segment in y.
+/// The level of segments that are mere points.
 constexpr std::int16_t kPointLevel = std::numeric_limits<std::int16_t>::min();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr SegmentIndex::Id kNoId = std::numeric_limits<SegmentIndex::Id>::max();
-
-struct Extent {
-    double low;
-    double high;
-};
-
-Extent ExtentOf(const Segment& iSegment, int iAxis) {
-    const Point2f start = iSegment.GetStart();
-    const Point2f end = iSegment.GetEnd();
-    return iAxis == 0 ? Extent{std::min(start.x, end.x), std::max(start.x, end.x)}
-                      : Extent{std::min(start.y, end.y), std::max(start.y, end.y)};
-}
 
 double CellAlong(double iCoordinate, int iLevel) {
     return iLevel == kPointLevel ? iCoordinate : std::floor(std::ldexp(iCoordinate, -iLevel));
@@ -119,15 +106,13 @@ void SegmentIndex::FileFirstSegments() {
             continue;
         }
         drawers[id] = static_cast<std::uint32_t>(DrawerOf(segment));
-        _drawerStarts[drawers[id]] += kAxes;
+        ++_drawerStarts[drawers[id]];
     }
     // Each drawer is filled from its end, which brings its mark back to its start.
     std::partial_sum(_drawerStarts.begin(), _drawerStarts.end(), _drawerStarts.begin());
     _firstSlots.resize(_drawerStarts.back());
     for (Id id = 0; id < _segments.size(); ++id) {
-        if (!_segments[id]) continue;
-        const Segment segment(*_segments[id]);
-        for (int axis = 0; axis < kAxes; ++axis) _firstSlots[--_drawerStarts[drawers[id]]] = SlotOf(segment, axis, id);
+        if (_segments[id]) _firstSlots[--_drawerStarts[drawers[id]]] = SlotOf(Segment(*_segments[id]), id);
     }
     for (std::size_t drawer = 0; drawer < _nbDrawers; ++drawer) {
         std::sort(_firstSlots.begin() + _drawerStarts[drawer], _firstSlots.begin() + _drawerStarts[drawer + 1]);
@@ -138,8 +123,7 @@ void SegmentIndex::Add(const VUXPrintPolylinePrimitive& iSegment) {
     const auto id = static_cast<Id>(_segments.size());
     _segments.push_back(&iSegment);
     const Segment segment(iSegment);
-    std::set<Slot>& slots = _addedSlots[DrawerOf(segment)];
-    for (int axis = 0; axis < kAxes; ++axis) slots.insert(SlotOf(segment, axis, id));
+    _addedSlots[DrawerOf(segment)].insert(SlotOf(segment, id));
 }
 
 std::optional<SegmentIndex::Id> SegmentIndex::FindFirstMatch(const Segment& iSegment, Id iFrom) const {
@@ -166,10 +150,11 @@ std::optional<SegmentIndex::Id> SegmentIndex::FindFirstMatch(const Segment& iSeg
     return best == kNoId ? std::nullopt : std::optional(best);
 }
 
-SegmentIndex::Slot SegmentIndex::SlotOf(const Segment& iSegment, int iAxis, Id iId) {
-    const Extent extent = ExtentOf(iSegment, iAxis);
+SegmentIndex::Slot SegmentIndex::SlotOf(const Segment& iSegment, Id iId) {
+    const Segment::Axis axis = iSegment.GetLongAxis();
+    const Segment::Extent extent = iSegment.GetExtent(axis);
     const int level = extent.high > extent.low ? std::ilogb(extent.high - extent.low) + 1 : kPointLevel;
-    return {static_cast<std::int16_t>(iAxis), static_cast<std::int16_t>(level), iId, CellAlong(extent.low, level)};
+    return {axis, static_cast<std::int16_t>(level), iId, CellAlong(extent.low, level)};
 }
 
 std::size_t SegmentIndex::DrawerOf(const Segment& iSegment) const {
@@ -186,7 +171,7 @@ template <class Slots>
 void SegmentIndex::Search(const Slots& iSlots, const Segment& iSegment, Id iFrom, Id& ioBest) const {
     for (auto slot = iSlots.begin(); slot != iSlots.end();) {
         const auto [axis, level, id, cell] = *slot;
-        const Extent extent = ExtentOf(iSegment, axis);
+        const Segment::Extent extent = iSegment.GetExtent(axis);
         // An extent that starts in the cell before can reach into ours; a point has to lie strictly inside.
         const bool points = level == kPointLevel;
         const double firstCell = points ? std::nextafter(extent.low, kInfinity) : CellAlong(extent.low, level) - 1;

@@ -15,7 +15,7 @@ namespace vuxprt {
 /// Finds the first segment that merges with a given one, without comparing it with all of them.
 ///
 /// Segments are filed in drawers by the line they lie on (pen, angle and distance from the origin) and, within a
-/// drawer, by their extents in x and in y. Several lines may share a drawer: the filing only narrows the search, and
+/// drawer, by their extents on their long axes. Several lines may share a drawer: the filing only narrows the search, and
 /// VUXPrintSegmentCandidate::MergesWith has the last word.
 class SegmentIndex {
 public:
@@ -33,10 +33,10 @@ public:
     std::optional<Id> FindFirstMatch(const VUXPrintSegmentCandidate& iSegment, Id iFrom) const;
 
 private:
-    /// The place of one extent of a segment. Extents of like length share a grid whose cells are 2^level long, at
+    /// The place of a segment in its drawer. Extents of like length share a grid whose cells are 2^level long, at
     /// least as long as they are; an extent is filed in the cell of its lower end.
     struct Slot {
-        std::int16_t axis = 0;
+        VUXPrintSegmentCandidate::Axis axis{};
         std::int16_t level = 0;
         Id id = 0;
         double cell = 0;
@@ -44,7 +44,7 @@ private:
         bool operator<(const Slot& iOther) const;
     };
 
-    static Slot SlotOf(const VUXPrintSegmentCandidate& iSegment, int iAxis, Id iId);
+    static Slot SlotOf(const VUXPrintSegmentCandidate& iSegment, Id iId);
     std::size_t DrawerOf(const VUXPrintSegmentCandidate& iSegment) const;
     void FileFirstSegments();
     std::span<const Slot> FirstSlotsIn(std::size_t iDrawer) const;

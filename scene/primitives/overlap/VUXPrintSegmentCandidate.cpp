@@ -19,7 +19,9 @@ constexpr int kMinRegionPoints = 4;
 
 bool AreClose(float iA, float iB) { return std::abs(double{iA} - iB) < VUXPrintSegmentCandidate::kDistanceTolerance; }
 
-bool IsBetween(float iValue, float iA, float iB) { return std::min(iA, iB) < iValue && iValue < std::max(iA, iB); }
+float On(VUXPrintSegmentCandidate::Axis iAxis, Point2f iPoint) {
+    return iAxis == VUXPrintSegmentCandidate::Axis::X ? iPoint.x : iPoint.y;
+}
 
 VUXMathPoint2D Widened(Point2f iPoint) { return {iPoint.x, iPoint.y}; }
 
@@ -38,9 +40,22 @@ std::vector<VUXPrt2DPolyPolygon> AreasOf(const VUXPrt2DfPolygonsSpaceSubdivision
 
 }  // namespace
 
+bool VUXPrintSegmentCandidate::Extent::HoldsAnEndOf(const Extent& iOther) const {
+    return (low < iOther.low && iOther.low < high) || (low < iOther.high && iOther.high < high);
+}
+
 VUXPrintSegmentCandidate::VUXPrintSegmentCandidate(const VUXPrintPolylinePrimitive& iPrimitive)
     : _primitive(&iPrimitive), _pen{iPrimitive.GetLineType(), iPrimitive.GetLineWidth(), iPrimitive.GetColor()} {
     SetEnds(iPrimitive.GetPoints()[0], iPrimitive.GetPoints()[1]);
+}
+
+VUXPrintSegmentCandidate::Axis VUXPrintSegmentCandidate::GetLongAxis() const {
+    return std::abs(GetDirection().y) > std::abs(GetDirection().x) ? Axis::Y : Axis::X;
+}
+
+VUXPrintSegmentCandidate::Extent VUXPrintSegmentCandidate::GetExtent(Axis iAxis) const {
+    const auto [low, high] = OrderedEnds(iAxis);
+    return {On(iAxis, low), On(iAxis, high)};
 }
 
 bool VUXPrintSegmentCandidate::IsFinite() const {
@@ -48,7 +63,10 @@ bool VUXPrintSegmentCandidate::IsFinite() const {
 }
 
 bool VUXPrintSegmentCandidate::MergesWith(const VUXPrintSegmentCandidate& iOther) const {
-    if (_pen != iOther._pen || !(HoldsAnEndOf(iOther) || iOther.HoldsAnEndOf(*this))) return false;
+    const Axis axis = iOther.GetLongAxis();
+    const Extent mine = GetExtent(axis);
+    const Extent theirs = iOther.GetExtent(axis);
+    if (_pen != iOther._pen || !(mine.HoldsAnEndOf(theirs) || theirs.HoldsAnEndOf(mine))) return false;
     const double angle = GetDirection().GetAngleTo(iOther.GetDirection());
     const bool parallel = std::min(angle, VUXPI - angle) < kAngleTolerance;
     return parallel && iOther._line.DistanceTo(Widened(_start)) < kDistanceTolerance;
@@ -74,11 +92,13 @@ VUXPrintSegmentCandidate::Clipping VUXPrintSegmentCandidate::ClipByRegion() {
 
 std::unique_ptr<VUXPrintPolylinePrimitive> VUXPrintSegmentCandidate::MergeWith(
     const VUXPrintSegmentCandidate& iOther) const {
-    const Ends mine = OrderedEnds();
-    const Ends theirs = iOther.OrderedEnds();
-    const auto along = IsVertical() ? &Point2f::y : &Point2f::x;
-    std::vector<Point2f> ends{mine.low.*along < theirs.low.*along ? mine.low : theirs.low,
-                              theirs.high.*along > mine.high.*along ? theirs.high : mine.high};
+    const Axis axis = iOther.GetLongAxis();
+    const Ends mine = OrderedEnds(axis);
+    const Ends theirs = iOther.OrderedEnds(axis);
+    std::vector<Point2f> ends{On(axis, mine.low) < On(axis, theirs.low) ? mine.low : theirs.low,
+                              On(axis, theirs.high) > On(axis, mine.high) ? theirs.high : mine.high};
+    // The dashes start at the left end, or at the bottom of a vertical line.
+    if (!IsVertical() && mine.low.x > mine.high.x) std::ranges::reverse(ends);
 
     auto merged =
         std::make_unique<VUXPrintPolylinePrimitive>(std::move(ends), _primitive->GetTessFlag(), _primitive->GetStyle());
@@ -96,19 +116,11 @@ void VUXPrintSegmentCandidate::SetEnds(Point2f iStart, Point2f iEnd) {
 
 bool VUXPrintSegmentCandidate::IsVertical() const { return AreClose(_start.x, _end.x); }
 
-VUXPrintSegmentCandidate::Ends VUXPrintSegmentCandidate::OrderedEnds() const {
-    const bool ascending = IsVertical() ? _start.y < _end.y : _start.x < _end.x;
-    return ascending ? Ends{_start, _end} : Ends{_end, _start};
+VUXPrintSegmentCandidate::Ends VUXPrintSegmentCandidate::OrderedEnds(Axis iAxis) const {
+    return On(iAxis, _start) < On(iAxis, _end) ? Ends{_start, _end} : Ends{_end, _start};
 }
 
 bool VUXPrintSegmentCandidate::HasRegion() const {
     const VUXPrt2DfPolygonsSpaceSubdivision* region = _primitive->GetScissor();
     return region && region->GetNumberPolygonPoints(1) >= kMinRegionPoints;
-}
-
-bool VUXPrintSegmentCandidate::HoldsAnEndOf(const VUXPrintSegmentCandidate& iOther) const {
-    const auto holds = [this](Point2f iPoint) {
-        return IsBetween(iPoint.x, _start.x, _end.x) || IsBetween(iPoint.y, _start.y, _end.y);
-    };
-    return holds(iOther._start) || holds(iOther._end);
 }

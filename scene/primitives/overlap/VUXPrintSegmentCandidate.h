@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/geometry/Point2f.h"
@@ -25,6 +26,16 @@ public:
         bool operator==(const Pen&) const = default;
     };
 
+    enum class Axis : std::int16_t { X, Y };
+
+    /// The coordinates that a segment covers on one axis.
+    struct Extent {
+        double low;
+        double high;
+
+        bool HoldsAnEndOf(const Extent& iOther) const;
+    };
+
     enum class Clipping {
         Whole,      ///< The scissor, if any, leaves the segment as it is.
         Shortened,  ///< The segment has become the one piece that the scissor leaves.
@@ -39,9 +50,14 @@ public:
     vuxprt::Point2f GetEnd() const { return _end; }
     /// The unit vector from start to end; a segment that is a mere point runs diagonally.
     const VUXMathVector2D& GetDirection() const { return _line.GetDirection(); }
+    /// The axis that the segment mainly runs along. Only there does a coordinate tell a place on its line: on the other
+    /// one, all its points may differ by mere rounding.
+    Axis GetLongAxis() const;
+    Extent GetExtent(Axis iAxis) const;
     bool IsFinite() const;
 
-    /// Whether both look alike, lie on one line and share more than an end. Identical segments do not qualify.
+    /// Whether both look alike, lie on one line and share more than an end on the long axis of iOther. Identical
+    /// segments do not qualify.
     bool MergesWith(const VUXPrintSegmentCandidate& iOther) const;
 
     Clipping ClipByRegion();
@@ -57,9 +73,8 @@ private:
 
     void SetEnds(vuxprt::Point2f iStart, vuxprt::Point2f iEnd);
     bool IsVertical() const;
-    Ends OrderedEnds() const;
+    Ends OrderedEnds(Axis iAxis) const;
     bool HasRegion() const;
-    bool HoldsAnEndOf(const VUXPrintSegmentCandidate& iOther) const;
 
     const VUXPrintPolylinePrimitive* _primitive;
     Pen _pen;

@@ -95,6 +95,7 @@ TEST(LineOverlapOptimizer, MergesOverlappingSegmentsOfAnyDirection) {
     EXPECT_EQ(Optimised({{{0, 0}, {10, 0}}, {{20, 0}, {5, 0}}}), Calls{"0: (0,0) (20,0)"});
     EXPECT_EQ(Optimised({{{3, 9}, {3, 4}}, {{3, 0}, {3, 5}}}), Calls{"0: (3,0) (3,9)"});
     EXPECT_EQ(Optimised({{{2, 8}, {4, 6}}, {{0, 10}, {10, 0}}}), Calls{"0: (0,10) (10,0)"});
+    EXPECT_EQ(Optimised({{{2, 4}, {4, 0}}, {{3, 2}, {0, 8}}}), Calls{"0: (0,8) (4,0)"});
     // The first and third merge and go to the back, so the second leads the last merge.
     EXPECT_EQ(Optimised({{{0, 0}, {4, 0}}, {{7, 0}, {12, 0}}, {{3, 0}, {8, 0}}}), Calls{"1: (0,0) (12,0)"});
 }
@@ -114,6 +115,15 @@ TEST(LineOverlapOptimizer, LeavesAloneWhatDoesNotOverlapOrLooksDifferent) {
         const std::vector<Segment> pair{{{0, 0}, {10, 0}}, other};
         EXPECT_EQ(Optimised(pair), Describe(QueueOf(pair)));
     }
+}
+
+TEST(LineOverlapOptimizer, NeitherBridgesGapsNorLosesLengthThroughRoundingAcrossTheLine) {
+    const std::vector<Segment> level{{{0, 0}, {50, 2e-5f}}, {{80, 1e-5f}, {99, 1e-5f}}};
+    EXPECT_EQ(Optimised(level), Describe(QueueOf(level)));
+    const std::vector<Segment> upright{{{1e-5f, 80}, {1e-5f, 99}}, {{0, 0}, {2e-5f, 50}}};
+    EXPECT_EQ(Optimised(upright), Describe(QueueOf(upright)));
+    // The first leans just enough not to be vertical, and the x of the second falls within its own.
+    EXPECT_EQ(Optimised({{{0, 0}, {1.2e-4f, 100}}, {{6e-5f, 50}, {1e-4f, 150}}}), Calls{"0: (0,0) (0,150)"});
 }
 
 TEST(LineOverlapOptimizer, MovesDashedLinesBehindSolidLinesAndOutlines) {
