@@ -185,8 +185,13 @@ public:
     /// @{
 
     /// Draws what the closed curves of the filter keep of a line in model coordinates, and gives the kept segments in
-    /// oLine as pairs of page points. E_FAIL without two points or without a curve.
+    /// oLine as pairs of page points. Open curves count only in a filter that has no closed one. E_FAIL without two
+    /// points or without a curve.
     HRESULT ClipPolyLineByCurve(const LineData& iLine, const FilterData& iFilter, LineData& oLine);
+    /// Keeps a segment of the line being cropped, unless it is kept already. oAdded is only ever set.
+    void AddToClippedLinePoints(ClippedLineData& ioSegment, bool& oAdded);
+    /// Draws segments given as pairs of page points. Each run of them that follow on from one another is one polyline.
+    void DrawClippedPolyline(const LineData& iLine);
     /// DrawCurveClipping without taking the matrix.
     bool AddValidCurvesToFilter(l_VUXVisCurveClippingFilter* iFilter);
 
@@ -449,8 +454,7 @@ private:
     // Crop curves
     bool IsCropping() const { return !_cropCurves.empty(); }
     void DrawCropped(std::vector<VUXMathPointf> iPoints, int iLineType);
-    void CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve);
-    void DrawClippedPolyline(Points3D iPagePoints);
+    void CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve, bool& oAdded);
 
     // Images
     void ImmediateDrawImagePixel(const float* iCorner, const VUXPixelImage* iImage, int iMode, int iXOffset,

@@ -11,7 +11,7 @@ bool AreSameCropPoint(const VUXMathPoint& iA, const VUXMathPoint& iB) {
     return std::abs(gap.x) < kCropTolerance && std::abs(gap.y) < kCropTolerance && std::abs(gap.z) < kCropTolerance;
 }
 
-bool ClippedLinePoints::AddToClippedLinePoints(const ClippedLineData& iSegment) {
+bool ClippedLinePoints::Add(const ClippedLineData& iSegment) {
     // The odd weight keeps the points of a level, upright or diagonal line apart.
     const double key = iSegment.start.x + std::numbers::inv_pi * iSegment.start.y;
     if (!std::isfinite(key)) return false;

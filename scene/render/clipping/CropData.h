@@ -26,6 +26,7 @@ struct FilterData {
 struct ClippedLineData {
     VUXMathPoint start;
     VUXMathPoint end;
+    bool stored = false;  ///< The render holds a copy of it already.
 };
 
 namespace vuxprt {
@@ -39,7 +40,7 @@ bool AreSameCropPoint(const VUXMathPoint& iA, const VUXMathPoint& iB);
 class ClippedLinePoints {
 public:
     /// Answers false, and adds nothing, when the segment is there already.
-    bool AddToClippedLinePoints(const ClippedLineData& iSegment);
+    bool Add(const ClippedLineData& iSegment);
     std::span<const ClippedLineData> GetSegments() const { return _segments; }
 
 private:

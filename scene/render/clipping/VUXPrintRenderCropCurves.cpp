@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "framework/common/EnvironmentSwitch.h"
@@ -18,14 +19,15 @@ bool AreSame(const VUXMathPointf& iA, const VUXMathPointf& iB) {
     return AreSameCropPoint(VUXMathPoint(iA), VUXMathPoint(iB));
 }
 
-std::vector<Curve> ClosedCurvesOf(const l_VUXVisCurveClippingFilter& iFilter) {
+bool IsClosed(Curve iCurve) { return iCurve.size() >= kMinClosedCurvePoints && AreSame(iCurve.front(), iCurve.back()); }
+
+std::vector<Curve> CurvesOf(const l_VUXVisCurveClippingFilter& iFilter) {
     const l_VUXVisCurveClippingFilter::Data& data = iFilter.GetData();
     Curve rest = vuxprt::AsPoints3D(data.points.data(), static_cast<int>(data.points.size() / 3));
     std::vector<Curve> curves;
     for (const unsigned count : data.counts) {
-        const Curve curve = rest.first(std::min<std::size_t>(count, rest.size()));
-        rest = rest.subspan(curve.size());
-        if (curve.size() >= kMinClosedCurvePoints && AreSame(curve.front(), curve.back())) curves.push_back(curve);
+        curves.push_back(rest.first(std::min<std::size_t>(count, rest.size())));
+        rest = rest.subspan(curves.back().size());
     }
     return curves;
 }
@@ -56,7 +58,7 @@ void VUXPrintRender::EndDrawCurveClipping() { _cropCurves.clear(); }
 
 bool VUXPrintRender::AddValidCurvesToFilter(l_VUXVisCurveClippingFilter* iFilter) {
     if (iFilter && !IsPDFCropViewDisabled()) {
-        _cropCurves.insert(_cropCurves.end(), ClosedCurvesOf(*iFilter).size(), iFilter);
+        _cropCurves.insert(_cropCurves.end(), std::ranges::count_if(CurvesOf(*iFilter), IsClosed), iFilter);
     }
     return true;
 }
@@ -77,10 +79,11 @@ HRESULT VUXPrintRender::ClipPolyLineByCurve(const LineData& iLine, const FilterD
     std::vector<VUXMathPoint> line;
     for (const VUXMathPointf& point : iLine.points) line.emplace_back(cutsOnPage ? onPage(point) : point);
 
+    std::vector<Curve> curves = CurvesOf(*iFilter.filter);
+    if (std::ranges::any_of(curves, IsClosed)) std::erase_if(curves, std::not_fn(IsClosed));
     _clippedLinePoints = {};
-    for (const Curve curve : ClosedCurvesOf(*iFilter.filter)) {
-        CropSegments(line, Placed(curve, cutsOnPage ? iFilter.matrix : nullptr));
-    }
+    bool added = false;
+    for (const Curve curve : curves) CropSegments(line, Placed(curve, cutsOnPage ? iFilter.matrix : nullptr), added);
 
     oLine = {{}, iLine.lineType};
     for (const ClippedLineData& segment : _clippedLinePoints.GetSegments()) {
@@ -89,38 +92,43 @@ HRESULT VUXPrintRender::ClipPolyLineByCurve(const LineData& iLine, const FilterD
             oLine.points.push_back(cutsOnPage ? end : onPage(end));
         }
     }
-    if (!_clippedLinePoints.GetSegments().empty()) _clippingVolumesActive = false;
-    DrawClippedPolyline(oLine.points);
+    if (added) _clippingVolumesActive = false;
+    DrawClippedPolyline(oLine);
     return S_OK;
 }
 
-void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve) {
+void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve, bool& oAdded) {
     const int nbCurvePoints = static_cast<int>(iCurve.size());
     bool endInside = IsInsideCurve(iLine.front(), iCurve.data(), nbCurvePoints);
     for (std::size_t index = 1; index < iLine.size(); ++index) {
         const VUXMathPoint& start = iLine[index - 1];
         const VUXMathPoint& end = iLine[index];
         const bool startInside = std::exchange(endInside, IsInsideCurve(end, iCurve.data(), nbCurvePoints));
-        const bool bothOutside = !startInside && !endInside;
 
-        VUXMathPoint first, second;
-        if (startInside && endInside) {
-            _clippedLinePoints.AddToClippedLinePoints({start, end});
-        } else if (FindIntersectionWithCurve(start, end, iCurve.data(), nbCurvePoints, first, second, bothOutside)) {
-            _clippedLinePoints.AddToClippedLinePoints(bothOutside   ? ClippedLineData{first, second}
-                                                      : startInside ? ClippedLineData{start, first}
-                                                                    : ClippedLineData{first, end});
+        ClippedLineData kept{start, end};
+        if (!startInside || !endInside) {
+            // A crossing takes the place of each end that lies outside.
+            VUXMathPoint& first = startInside ? kept.end : kept.start;
+            const bool two = !startInside && !endInside;
+            if (!FindIntersectionWithCurve(start, end, iCurve.data(), nbCurvePoints, first, kept.end, two)) continue;
         }
+        AddToClippedLinePoints(kept, oAdded);
     }
 }
 
-// The points come in pairs. Each run of segments that follow on from one another is one polyline.
-void VUXPrintRender::DrawClippedPolyline(Points3D iPagePoints) {
+void VUXPrintRender::AddToClippedLinePoints(ClippedLineData& ioSegment, bool& oAdded) {
+    if (ioSegment.stored || !_clippedLinePoints.Add(ioSegment)) return;
+    ioSegment.stored = true;
+    oAdded = true;
+}
+
+void VUXPrintRender::DrawClippedPolyline(const LineData& iLine) {
+    const Points3D ends = iLine.points;
     std::vector<Point2f> run;
-    for (std::size_t start = 0; start + 1 < iPagePoints.size(); start += 2) {
-        for (const VUXMathPointf& end : iPagePoints.subspan(start, 2)) run.push_back({end.x, end.y});
+    for (std::size_t start = 0; start + 1 < ends.size(); start += 2) {
+        for (const VUXMathPointf& end : ends.subspan(start, 2)) run.push_back({end.x, end.y});
         const std::size_t next = start + 2;
-        if (next < iPagePoints.size() && AreSame(iPagePoints[next - 1], iPagePoints[next])) continue;
+        if (next + 1 < ends.size() && AreSame(ends[next - 1], ends[next])) continue;
         const TessFlag flag = run.size() == 2 ? kTessSegments : kTessCurve;
         SendPolyline(std::exchange(run, {}), flag);
     }

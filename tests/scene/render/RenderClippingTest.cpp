@@ -305,11 +305,17 @@ TEST_F(RenderCrop, CutsInTheModelForAFilterThatIsNotProjected) {
     EXPECT_EQ(Drawn(), Calls{"DrawPolyline (5,15) (25,15)"});
 }
 
-TEST_F(RenderCrop, IgnoresOpenCurves) {
+TEST_F(RenderCrop, IgnoresOpenCurvesUnlessAskedToCutByOne) {
     Begin(flat);
     Crop({3, 4}, {0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0.001f, 0});
     Line({0, 20, 60, 20});
     EXPECT_EQ(Drawn(), Calls{"DrawPolyline (0,20) (60,20)"});
+
+    Crop({3}, {0, 0, 0, 40, 0, 0, 0, 40, 0});
+    LineData kept;
+    EXPECT_EQ(render->ClipPolyLineByCurve({{{5, 20, 0}}}, {filter.Get()}, kept), E_FAIL);
+    EXPECT_EQ(render->ClipPolyLineByCurve({{{5, 20, 0}, {60, 20, 0}}}, {filter.Get()}, kept), S_OK);
+    EXPECT_EQ(Drawn(), Calls{"DrawPolyline (5,20) (20,20)"});
 }
 
 TEST_F(RenderCrop, CanBeSwitchedOff) {
