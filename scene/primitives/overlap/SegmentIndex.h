@@ -15,8 +15,8 @@ namespace vuxprt {
 /// Finds the first segment that merges with a given one, without comparing it with all of them.
 ///
 /// Segments are filed in drawers by the line they lie on (pen, angle and distance from the origin) and, within a
-/// drawer, by their extents on their long axes. Several lines may share a drawer: the filing only narrows the search, and
-/// VUXPrintSegmentCandidate::MergesWith has the last word.
+/// drawer, by their extents on their long axes. Several lines may share a drawer: the filing only narrows the search,
+/// and VUXPrintSegmentCandidate::MergesWith has the last word.
 class SegmentIndex {
 public:
     /// Segments are numbered from 0 in the order in which they are given.

@@ -97,7 +97,8 @@ HRESULT VUXPrintRender::ClipPolyLineByCurve(const LineData& iLine, const FilterD
     return S_OK;
 }
 
-void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve, bool& oAdded) {
+void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve,
+                                  bool& oAdded) {
     const int nbCurvePoints = static_cast<int>(iCurve.size());
     bool endInside = IsInsideCurve(iLine.front(), iCurve.data(), nbCurvePoints);
     for (std::size_t index = 1; index < iLine.size(); ++index) {

@@ -5,6 +5,7 @@
 #include "host/scene/primitives/VUX2DPrimitives.h"
 #include "host/scene/primitives/VUXTextPrimitives.h"
 #include "tests/scene/render/RenderFixture.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -120,6 +121,22 @@ TEST_F(RenderText, CarriesWhatScissorAndPlanesHaveInCommon) {
     Scissor({2, 3, 3, 5, 5, 15, 5, 5, 15, 40, 40, 90, 40, 40, 90});
     Text();
     EXPECT_EQ(ScissorRange(), "5 to 50");
+    Scissor({1, 3, 60, 10, 90, 10, 90, 90});
+    Text();
+    EXPECT_EQ(ScissorRange(), "nothing");
+}
+
+TEST_F(RenderText, HasItsSingleScissorCutLikeSeveralOnRequest) {
+    if (vuxtest::RerunsWithEnvironment({{"VUXPrintForceFullMultiScissor", ""}})) return;
+    Begin(flat);
+    KeepLeftOf(50);
+    // Only that way does the scissor stay the closed ring it was when the planes take nothing off it.
+    Scissor({1, 3, 10, 10, 40, 10, 10, 90});
+    Text();
+    EXPECT_EQ(Printed("BeginDrawScissors"), Calls{"BeginDrawScissors [(10,10) (40,10) (10,90) (10,10)]"});
+    Scissor({1, 3, 10, 10, 90, 10, 10, 90});
+    Text();
+    EXPECT_EQ(ScissorRange(), "10 to 50");
     Scissor({1, 3, 60, 10, 90, 10, 90, 90});
     Text();
     EXPECT_EQ(ScissorRange(), "nothing");
