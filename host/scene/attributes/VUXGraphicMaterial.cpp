@@ -55,3 +55,9 @@ std::array<float, 4> VUXGraphicMaterial::GetParameterValue(std::string_view iNam
     const auto found = std::ranges::find(_parameters, iName, &Parameter::name);
     return found == _parameters.end() ? std::array<float, 4>{} : found->value;
 }
+
+std::vector<std::string> VUXGraphicMaterial::GetParameterNames() const {
+    std::vector<std::string> names;
+    for (const Parameter& parameter : _parameters) names.push_back(parameter.name);
+    return names;
+}

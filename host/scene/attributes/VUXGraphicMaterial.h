@@ -61,6 +61,7 @@ public:
     void setParameterColor(int iHandle, float iRed, float iGreen, float iBlue, float iAlpha);
     /// A float is the first of the four values; an unknown parameter reads zeros.
     std::array<float, 4> GetParameterValue(std::string_view iName) const;
+    std::vector<std::string> GetParameterNames() const;
     bool HasShader() const { return !_parameters.empty(); }
 
 private:

@@ -32,6 +32,9 @@ class VUX2DMarkerGP : public VUXGraphicPrimitive {
 public:
     VUX2DMarkerGP(const float* iPoints, int iNbPoints, VUXSymbolType iSymbol);
 
+    std::span<const float> GetPoints() const { return _points; }
+    VUXSymbolType GetSymbol() const { return _symbol; }
+
     void Draw(VUXRender& ioRender) override;
     VUX2DBoundingBox GetBoundingBox() const override { return VUX2DBoundingBox(_points); }
 
@@ -196,6 +199,8 @@ public:
     ~VUX2DImagePixelGP() override;
 
     const VUXPixelImage* GetImage() const;
+    const std::array<float, 2>& GetCorner() const { return _corner; }
+    std::array<int, 2> GetOffsets() const { return {_xOffset, _yOffset}; }
     int GetMode() const { return _mode; }
     void SetMode(int iMode) { _mode = iMode; }
 

@@ -20,6 +20,8 @@ public:
     const VUXUnicodeString& GetString() const { return _text; }
     VUXAnchorPoint GetAnchor() const { return _anchor; }
     float GetSize() const { return _size; }
+    const std::array<float, 2>& GetPosition() const { return _position; }
+    int GetMode() const { return _mode; }
 
     void Draw(VUXRender& ioRender) override;
     VUX2DBoundingBox GetBoundingBox() const override { return VUX2DBoundingBox(_position); }

@@ -67,6 +67,7 @@ public:
     /// Several polygons that combine by non-zero winding.
     static VUX2DScissorBagRep* CreateRep(int iNbPolygons, const int* iCounts, const float* iPoints, int iOption);
 
+    int GetScissorOption() const { return _option; }
     void SetScissorOption(int iOption) { _option = iOption; }
     /// The polygon count, the point count of each polygon, then all points.
     std::span<const float> GetScissor() const { return _scissor; }

@@ -1,0 +1,5 @@
+#include "host/scene/reps/VUXRepContainer.h"
+
+VUXImplementClass(VUXRepContainer, VUXRep);
+
+void VUXRepContainer::Draw(VUXRepRender&) {}
