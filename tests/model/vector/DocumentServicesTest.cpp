@@ -1,0 +1,75 @@
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/images/VUXImageFiles.h"
+#include "host/images/VUXPixelImage.h"
+#include "model/vector/FormatKeywords.h"
+#include "model/vector/VUXSVGConversionUtilities.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+TEST(FormatKeywords, FollowTheLastExtensionInEitherCase) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"plot.HPGL2", "HPGL2"}, {"plot.hpgl", "HP-GL"}, {"a.ps.Tif", "TIFF"}, {"a.svg.png", "RASTER"},
+        {".svg", "RASTER"},      {"svg", "RASTER"},      {"a.", "RASTER"},     {".a.jpg", "JPEG"}};
+    VUXString keyword;
+    for (const auto& [name, expected] : kCases) {
+        EXPECT_EQ(GetLanguage2DDoc(name, keyword), S_OK);
+        EXPECT_EQ(keyword, expected) << name;
+    }
+    EXPECT_EQ(GetLanguage2DDoc("", keyword), E_FAIL);
+}
+
+class SvgEmbedding : public testing::Test {
+protected:
+    SvgEmbedding() {
+        const VUXPixelImage picture(2, 2, kPixelRGB);
+        std::vector<unsigned char> png;
+        WriteToMemoryPNGPixelImage(&picture, png);
+        // The host tells pictures by their content.
+        for (const char* name : {"doc/a.png", "doc/sub/b.tif", "doc/c.gif", "doc/d.bmp"}) {
+            WriteFile(name, std::string(png.begin(), png.end()));
+        }
+    }
+
+    /// Both forms must agree. Empty when they fail.
+    static std::string Embedded(std::string_view iSvg) {
+        const std::string input = WriteFile("doc/in.svg", iSvg), output = SandboxPath("out.svg");
+        std::filesystem::remove(output);
+        char* text = nullptr;
+        const HRESULT status = VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(input, text);
+        const std::unique_ptr<char[]> owner(text);
+        EXPECT_EQ(status, text ? S_OK : E_FAIL);
+        EXPECT_EQ(VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(input, output), status);
+        EXPECT_EQ(std::filesystem::exists(output), text != nullptr);
+        EXPECT_EQ(ReadFile(output), text ? text : "");
+        return ReadFile(output);
+    }
+};
+
+TEST_F(SvgEmbedding, ReplacesTheLinksOfImagesAndNothingElse) {
+    EXPECT_THAT(Embedded(R"(<svg>é<image/><a xlink:href="a.png"/><image id="a>b" xlink:href="a.png"/>)"
+                         R"(<image xlink:href="c.gif"/><image xlink:href="sub\b.tif"/><image xlink:href="d.bmp"/></svg>)"),
+                testing::MatchesRegex(R"(<svg>é<image/><a xlink:href="a.png"/>)"
+                                      R"(<image id="a>b" xlink:href="data:image/png;base64,iVBORw0KGg[^"]+"/>)"
+                                      R"(<image xlink:href="c.gif"/>)"
+                                      R"(<image xlink:href="data:image/jpeg;base64,/9j/[^"]+"/>)"
+                                      R"(<image xlink:href="data:image/bmp;base64,Qk[^"]+"/></svg>)"));
+}
+
+TEST_F(SvgEmbedding, FailsWhenNothingIsEmbeddedOrWritten) {
+    for (const char* svg : {"", "<svg/>", R"(<image xlink:href="c.gif"/>)", R"(<image xlink:href="absent.png"/>)",
+                            R"(<image xlink:href="a.png)", R"(<image xlink:href=""/>)"}) {
+        EXPECT_EQ(Embedded(svg), "") << svg;
+    }
+    const std::string input = WriteFile("doc/in.svg", R"(<image xlink:href="a.png"/>)");
+    EXPECT_TRUE(FAILED(VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(input, "absent/out.svg")));
+    EXPECT_EQ(VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed("absent.svg", "out.svg"), E_FAIL);
+}
+
+}  // namespace
+}  // namespace vuxtest
