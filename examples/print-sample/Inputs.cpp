@@ -34,7 +34,7 @@ std::span<const Input> Inputs() { return kInputs; }
 
 const Input& FindInput(const std::string& iArgument) {
     for (const Input& input : kInputs) {
-        if (input.name == (input.name.starts_with('.') ? ExtensionOf(iArgument) : iArgument)) return input;
+        if (input.name == (input.IsFile() ? ExtensionOf(iArgument) : iArgument)) return input;
     }
     throw UsageError("unknown input '" + iArgument + "'");
 }

@@ -14,6 +14,8 @@ struct Input {
     std::string_view name;  ///< The word on the command line, or with a leading dot the extension of a file.
     std::string_view description;
     VUXRef<VUXPrintImage> (*open)(const std::string& iArgument);
+
+    bool IsFile() const { return name.starts_with('.'); }
 };
 
 std::span<const Input> Inputs();

@@ -29,8 +29,8 @@ void ShowUsage(std::ostream& ioStream) {
     list("OUTPUT", Outputs());
 }
 
-/// A drawing is printed full size in the middle of the paper, or else as large as the margins allow.
-VUXPrintParameters ChooseParameters(const Options& iOptions, float iWidth, float iHeight) {
+/// A file is printed as large as the margins allow. So is a drawing, unless it fits the paper at full size.
+VUXPrintParameters ChooseParameters(const Options& iOptions, const Input& iInput, float iWidth, float iHeight) {
     VUXPrintParameters parameters;
     parameters.SetCurrentForm(iOptions.paper);
     parameters.SetMargins(kMargin, kMargin, kMargin, kMargin);
@@ -43,11 +43,18 @@ VUXPrintParameters ChooseParameters(const Options& iOptions, float iWidth, float
         parameters.SetBannerPosition(kBannerBottom);
     }
 
+    if (iInput.IsFile()) {
+        // A file is made for white paper: its white stays white, and its strokes and dashes grow with it.
+        parameters.SetWhitePixel(0);
+        parameters.SetLineWidthSpecificationMode(kLineSpecificationScaled);
+        parameters.SetLineTypeSpecificationMode(kLineSpecificationScaled);
+    }
+
     const VUXPrintForm& paper = iOptions.paper;
     const bool landscape = paper.GetOrientation() == kOrientationLandscape;
     const float x = ((landscape ? paper.GetHeight() : paper.GetWidth()) - iWidth) / 2;
     const float y = ((landscape ? paper.GetWidth() : paper.GetHeight()) - iHeight) / 2;
-    if (x >= kMargin && y >= kMargin && !paper.IsARoll())
+    if (x >= kMargin && y >= kMargin && !paper.IsARoll() && !iInput.IsFile())
         parameters.SetPosition(x, y);
     else
         parameters.SetMapToPaper(kMapFitToPaper);
@@ -69,7 +76,7 @@ void Print(const Options& iOptions) {
     // Devices replace their file, and a folder is not one.
     std::error_code ignored;
     const bool written = !std::filesystem::is_directory(iOptions.output, ignored) &&
-                         output.write({iOptions, *image, ChooseParameters(iOptions, width, height)});
+                         output.write({iOptions, *image, ChooseParameters(iOptions, input, width, height)});
     ShowMessages();
     if (!written) throw PrintError("cannot write '" + iOptions.output + "'");
 }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "drivers/qxml/VUXPrintXMLDevice.h"
+#include "drivers/qxml/VUXPrintXMLImage.h"
+#include "examples/print-sample/TestPage.h"
+#include "framework/parameters/VUXPrintParameters.h"
+#include "host/xml/VUXDomBuilder.h"
+#include "printers/device/VUXPrinterDevice.h"
+#include "printers/manager/VUXPrinterManager.h"
 #include "tests/support/PrintedPage.h"
 #include "tests/support/ProjectPaths.h"
 #include "tests/support/Sandbox.h"
@@ -51,6 +58,29 @@ TEST(SvgSample, AnotherReaderDrawsThePictureOfThePdf) {
         EXPECT_LT(UnmatchedInk(direct, drawn), 0.01) << options;
         EXPECT_LT(UnmatchedInk(drawn, direct), 0.01) << options;
     }
+}
+
+TEST(XmlImage, AJobReadBackIsThePictureThatWasWritten) {
+    VUXPrintParameters parameters;
+    parameters.SetMargins(0, 0, 0, 0);
+    const auto printPdf = [&](VUXPrintImage& ioImage, const std::string& iPath) {
+        VUXPrinterDevice device(VUXPrinterManager::GetPrinterList()[1], iPath);
+        EXPECT_EQ(device.Print(&ioImage, parameters), 1);
+        return PrintedPage(iPath, 1, kPixelsPerMillimetre);
+    };
+    VUXIDOMDocument_var document;
+    VUXIDOMElement_var root;
+    VUXIDOMImplementation().CreateDocument("", "report", nullptr, document);
+    document->GetDocumentElement(root);
+    sample::TestPage page;
+    ASSERT_EQ(VUXPrintXMLDevice(root, "QXML").Print(&page, parameters), 1);
+    VUXPrintXMLImage job(root, "QXML");
+
+    const PrintedPage direct = printPdf(page, SandboxPath("direct.pdf"));
+    const PrintedPage drawn = printPdf(job, SandboxPath("drawn.pdf"));
+    EXPECT_LT(UnmatchedInk(direct, drawn), 0.01);
+    // QXML keeps no alpha, so the clear parts of two bitmaps come back black.
+    EXPECT_LT(UnmatchedInk(drawn, direct), 0.04);
 }
 
 }  // namespace

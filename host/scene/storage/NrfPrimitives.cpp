@@ -43,8 +43,8 @@ Primitive ReadRectangle(Reader& ioReader) {
 // Only the contours are stored: a tessellation is made again rather than trusted.
 void Write(const VUX2DPolygonGP& iPolygon, Writer& ioWriter) {
     const VUX2DPolygonGP::Data& data = iPolygon.Get();
-    const std::vector<int> contours = data.contours.empty() && data.nbPoints > 0 ? std::vector{data.nbPoints}
-                                                                                 : data.contours;
+    const std::vector<int> contours =
+        data.contours.empty() && data.nbPoints > 0 ? std::vector{data.nbPoints} : data.contours;
     const int isPlain = contours.size() == 1 && data.partTypes.empty();
     ioWriter.Write(std::span(data.points.data(), 2 * data.nbPoints), contours, data.fill, int{data.nonZeroWinding},
                    isPlain);
@@ -145,7 +145,8 @@ Primitive ReadText(Reader& ioReader) {
     ioReader.Read(text, font);
     VUX2DGeomTextAttributeSet attributes;
     VisitFields(attributes, [&](auto&... oFields) { ioReader.Read(oFields...); });
-    return VUXMakeRef<VUX2DGeometricTextGP>(text, attributes, font.empty() ? nullptr : VUXFont::sGetFont(font, 0, true));
+    return VUXMakeRef<VUX2DGeometricTextGP>(text, attributes,
+                                            font.empty() ? nullptr : VUXFont::sGetFont(font, 0, true));
 }
 
 struct Kind {
@@ -165,16 +166,11 @@ constexpr Kind KindOf(Primitive (*iRead)(Reader&)) {
 
 /// A primitive is stored under its position here, counted from 1: new kinds go last.
 constexpr Kind kKinds[] = {
-    KindOf<VUX2DLineGP>(ReadLine),
-    KindOf<VUX2DMarkerGP>(ReadMarker),
-    KindOf<VUX2DRectangleGP>(ReadRectangle),
-    KindOf<VUX2DPolygonGP>(ReadPolygon),
-    KindOf<VUX2DArcCircleGP>(ReadCircle),
-    KindOf<VUX2DArcEllipseGP>(ReadEllipse),
-    KindOf<VUX2DPolyBezierGP>(ReadBezier),
-    KindOf<VUX2DNurbsGP>(ReadNurbs),
-    KindOf<VUX2DImagePixelGP>(ReadImage),
-    KindOf<VUX2DAnnotationTextGP>(ReadAnnotation),
+    KindOf<VUX2DLineGP>(ReadLine),           KindOf<VUX2DMarkerGP>(ReadMarker),
+    KindOf<VUX2DRectangleGP>(ReadRectangle), KindOf<VUX2DPolygonGP>(ReadPolygon),
+    KindOf<VUX2DArcCircleGP>(ReadCircle),    KindOf<VUX2DArcEllipseGP>(ReadEllipse),
+    KindOf<VUX2DPolyBezierGP>(ReadBezier),   KindOf<VUX2DNurbsGP>(ReadNurbs),
+    KindOf<VUX2DImagePixelGP>(ReadImage),    KindOf<VUX2DAnnotationTextGP>(ReadAnnotation),
     KindOf<VUX2DGeometricTextGP>(ReadText),
 };
 constexpr int kPlaceholder = 0;

@@ -52,13 +52,14 @@ protected:
 };
 
 TEST_F(SvgEmbedding, ReplacesTheLinksOfImagesAndNothingElse) {
-    EXPECT_THAT(Embedded(R"(<svg>é<image/><a xlink:href="a.png"/><image id="a>b" xlink:href="a.png"/>)"
-                         R"(<image xlink:href="c.gif"/><image xlink:href="sub\b.tif"/><image xlink:href="d.bmp"/></svg>)"),
-                testing::MatchesRegex(R"(<svg>é<image/><a xlink:href="a.png"/>)"
-                                      R"(<image id="a>b" xlink:href="data:image/png;base64,iVBORw0KGg[^"]+"/>)"
-                                      R"(<image xlink:href="c.gif"/>)"
-                                      R"(<image xlink:href="data:image/jpeg;base64,/9j/[^"]+"/>)"
-                                      R"(<image xlink:href="data:image/bmp;base64,Qk[^"]+"/></svg>)"));
+    EXPECT_THAT(
+        Embedded(R"(<svg>é<image/><a xlink:href="a.png"/><image id="a>b" xlink:href="a.png"/>)"
+                 R"(<image xlink:href="c.gif"/><image xlink:href="sub\b.tif"/><image xlink:href="d.bmp"/></svg>)"),
+        testing::MatchesRegex(R"(<svg>é<image/><a xlink:href="a.png"/>)"
+                              R"(<image id="a>b" xlink:href="data:image/png;base64,iVBORw0KGg[^"]+"/>)"
+                              R"(<image xlink:href="c.gif"/>)"
+                              R"(<image xlink:href="data:image/jpeg;base64,/9j/[^"]+"/>)"
+                              R"(<image xlink:href="data:image/bmp;base64,Qk[^"]+"/></svg>)"));
 }
 
 TEST_F(SvgEmbedding, FailsWhenNothingIsEmbeddedOrWritten) {

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "tests/examples/RunSample.h"
+#include "tests/support/PrintedPage.h"
+
+namespace vuxtest {
+namespace {
+
+constexpr int kPixelsPerMillimetre = 4;
+constexpr int kColorTolerance = 12;
+
+/// A picture twice as wide as high, blue with a red upper left quarter and a white patch at the lower right, as
+/// "flag.svg", "flag.png" and "flag.jpg".
+void MakeFlags() {
+    WriteFile("flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64">
+                               <rect width="128" height="64" fill="blue"/><rect width="64" height="32" fill="red"/>
+                               <rect x="72" y="36" width="48" height="24" fill="white"/>
+                             </svg>)");
+    const CommandResult result = RunCommand(
+        "rsvg-convert -o flag.png flag.svg && rsvg-convert -f pdf -o flag.pdf flag.svg && "
+        "pdftoppm -jpeg -singlefile -scale-to-x 128 -scale-to-y 64 flag.pdf flag");
+    ASSERT_EQ(result.status, 0) << result.output;
+}
+
+void ExpectFittedFlag(const std::string& iPdf) {
+    SCOPED_TRACE(iPdf);
+    const PrintedPage page(SandboxPath(iPdf), 1, kPixelsPerMillimetre);
+    const PageBox ink = page.Ink().value_or(PageBox());
+    EXPECT_NEAR(ink.left, 10, 0.6);
+    EXPECT_NEAR(ink.right, 200, 0.6);
+    EXPECT_NEAR(ink.top - ink.bottom, 95, 0.6);
+    EXPECT_TRUE(page.At(50, ink.top - 20).IsNear({255, 0, 0}, kColorTolerance));
+    EXPECT_TRUE(page.At(50, ink.bottom + 20).IsNear({0, 0, 255}, kColorTolerance));
+    EXPECT_TRUE(page.At(150, ink.top - 20).IsNear({0, 0, 255}, kColorTolerance));
+    EXPECT_TRUE(page.At(150, ink.bottom + 20).IsNear(kPaperWhite, kColorTolerance));
+}
+
+TEST(FileSample, FilesAreFittedToThePaper) {
+    MakeFlags();
+    for (const std::string input : {"flag.svg", "flag.png", "flag.jpg"}) {
+        SCOPED_TRACE(input);
+        for (const char* output : {" out.pdf", " out.emf", " out.svg"}) ASSERT_EQ(RunSample(input + output).status, 0);
+        ExpectFittedFlag("out.pdf");
+        EXPECT_EQ(RunCommand("emf2svg-conv -i out.emf -o metafile.svg").status, 0);
+        // Other readers refuse the media type that the XML device gives its bitmaps.
+        RunCommand("sed s,image/jpg,image/jpeg, out.svg | rsvg-convert -f pdf -o drawn.pdf");
+        ExpectFittedFlag("drawn.pdf");
+    }
+}
+
+TEST(FileSample, ABadFileGivesOneLineAndNoOutput) {
+    MakeFlags();
+    for (const std::string type : {".svg", ".png", ".jpg"}) {
+        const std::string whole = ReadFile(SandboxPath("flag" + type));
+        WriteFile("empty" + type, "");
+        WriteFile("cut" + type, whole.substr(0, whole.size() - 30));
+        WriteFile("foreign" + type, ReadFile(SandboxPath("flag.pdf")));
+        for (const std::string& input : {"absent" + type, "empty" + type, "cut" + type, "foreign" + type}) {
+            const CommandResult run = RunSample(input + " out.pdf");
+            EXPECT_EQ(run.status, 1) << input;
+            EXPECT_EQ(run.output, "print-sample: cannot read '" + input + "'\n");
+            EXPECT_FALSE(std::filesystem::remove(SandboxPath("out.pdf"))) << input;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vuxtest
