@@ -62,6 +62,20 @@ void ForEachFacet(std::span<const int> iTypes, const int* iCounts, const int* iI
     }
 }
 
+/// One polygon that fills as the contours do together: each further one is reached from the first point and left the
+/// same way, so that the bridge has no area.
+std::vector<Point2f> Bridged(const VUXPrint2DfPolyPolygons& iContours) {
+    std::vector<Point2f> outline;
+    for (int index = 1; index <= iContours.GetNbPolygons(); ++index) {
+        const std::span<const Point2f> contour = vuxprt::PolygonPoints(iContours, index);
+        if (contour.empty()) continue;
+        if (!outline.empty() && outline.back() != outline.front()) outline.push_back(outline.front());
+        outline.insert(outline.end(), contour.begin(), contour.end());
+        if (index > 1 && contour.back() != contour.front()) outline.push_back(contour.front());
+    }
+    return outline;
+}
+
 }  // namespace
 
 std::unique_ptr<VUXPrintPolygonPrimitive> VUXPrintRender::MakePolygon(Points iPoints, int iFilled,
@@ -149,8 +163,11 @@ void VUXPrintRender::DrawTexturedPolygon(const VUX2DPolygonGP& iPolygon, const V
     if (!area || area->GetNbPolygons() == 0) return;
 
     VUXRef<VUXPixelImage> texture = VUXRetain(iMaterial.GetTextureImage());
+    // A plain fill knows nothing of contours.
+    if (!texture) return ClippedDraw2DPolygon(Bridged(*area), data.fill, std::nullopt);
+
     vuxprt::TextureMapping mapping{iMaterial.GetPlanar(0), iMaterial.GetPlanar(1)};
-    const int turn = texture ? vuxprt::TextureTurn(mapping, ToPage(Point2f{1, 0}) - ToPage(Point2f{})) : 0;
+    const int turn = vuxprt::TextureTurn(mapping, ToPage(Point2f{1, 0}) - ToPage(Point2f{}));
     if (VUXPixelImage* turned = turn != 0 ? texture->CreateRotatedImage(turn) : nullptr) {
         texture = VUXAdopt(turned);
         mapping = vuxprt::TurnedMapping(mapping, turn);

@@ -115,11 +115,12 @@ protected:
     }
 
     /// A triangle with a hole.
-    void Draw(VUXRender& ioRender) {
+    void Draw(VUXRender& ioRender) { Draw(ioRender, &material); }
+    static void Draw(VUXRender& ioRender, VUXGraphicMaterial* iMaterial) {
         const float points[] = {0, 0, 9, 0, 0, 9, 1, 1, 1, 2, 2, 1};
         const int counts[] = {3, 3};
         VUX2DPolyPolygonGP polygon(points, 2, counts);
-        ioRender.SetCurrentMaterial(&material);
+        ioRender.SetCurrentMaterial(iMaterial);
         ioRender.Draw2DPolygon(polygon);
     }
 
@@ -138,6 +139,14 @@ TEST_F(RenderTexture, FillsAllContoursAtOnceWithTheMappingOfThePage) {
     material.SetMaterialPropertiesActivation(0);
     Draw(*render);
     EXPECT_EQ(Printed("SetPattern", "FillArea"), Calls{});
+}
+
+TEST_F(RenderTexture, KeepsTheShapeOfHolesWithoutAnImage) {
+    VUXGraphicMaterial plain;
+    plain.SetMaterialPropertiesActivation(1);
+    Begin(flat);
+    Draw(*render, &plain);
+    EXPECT_EQ(Drawn(), Calls{"FillPolygon (0,0) (9,0) (0,9) (0,0) (1,1) (1,2) (2,1) (1,1)"});
 }
 
 TEST_F(RenderTexture, TurnsWithAQuarterTurnOfTheViewUnlessItIsSkewed) {
