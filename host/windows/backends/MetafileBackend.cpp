@@ -61,6 +61,36 @@ RECT Ordered(const RECT& iBox) {
             std::max(iBox.top, iBox.bottom)};
 }
 
+/// Of two ordered boxes; without area when they are apart.
+RECT Common(const RECT& iFirst, const RECT& iSecond) {
+    const LONG left = std::max(iFirst.left, iSecond.left);
+    const LONG top = std::max(iFirst.top, iSecond.top);
+    return {left, top, std::max(left, std::min(iFirst.right, iSecond.right)),
+            std::max(top, std::min(iFirst.bottom, iSecond.bottom))};
+}
+
+/// The mapping to play a picture under. GDI never mirrors a keyed or blended one, but other players follow the axes;
+/// flipping those axes about the middle of the picture leaves nothing to disagree on.
+Mapping PictureMapping(const DrawingState& iState, const Blit& iBlit) {
+    Mapping mapping = iState.mapping;
+    if (iBlit.kind == Blit::Kind::kStretch) return mapping;
+    if (iState.toDevice.xx < 0)
+        mapping.world = Affine{.xx = -1, .x0 = 2.0 * iBlit.origin.x + iBlit.size.cx}.Then(mapping.world);
+    if (iState.toDevice.yy < 0)
+        mapping.world = Affine{.yy = -1, .y0 = 2.0 * iBlit.origin.y + iBlit.size.cy}.Then(mapping.world);
+    return mapping;
+}
+
+/// The mapping to play a text under. Escapements turn the other way when y runs upwards, which some players can tell
+/// only from the window; so turned text gets the same mapping spelled with the sign there.
+Mapping TextMapping(const DrawingState& iState) {
+    Mapping mapping = iState.mapping;
+    if (iState.font->description.lfEscapement == 0 || mapping.viewportExtent.cy > 0) return mapping;
+    if (!mapping.HasFreeExtents()) mapping.mode = MM_ANISOTROPIC;
+    for (SIZE* extent : {&mapping.windowExtent, &mapping.viewportExtent}) extent->cy = RoundToLong(-1.0 * extent->cy);
+    return mapping;
+}
+
 DWORD CountOf(const auto& iRange) { return static_cast<DWORD>(iRange.size()); }
 
 SIZE ScreenSize(double iUnitsPerMillimetre) {
@@ -148,11 +178,21 @@ void MetafileBackend::RecordBrush(const DrawingState& iState) {
     RecordValue(EmfRecord::kSetBrushOrg, _played.brushOrigin, iState.brushOrigin);
 }
 
-void MetafileBackend::ClipRemoved() { _records.Write(EmfRecord::kExtSelectClipRgn, kZero, kReplaceRegion); }
+void MetafileBackend::ClipRemoved() {
+    _records.Write(EmfRecord::kExtSelectClipRgn, kZero, kReplaceRegion);
+    _clips.clear();
+}
 
 void MetafileBackend::ClipIntersected(const DrawingState& iState, const RECT& iRectangle) {
     RecordMapping(iState.mapping);
-    _records.Write(EmfRecord::kIntersectClipRect, Ordered(iRectangle));
+    RECT box = Ordered(iRectangle);
+    // Some players take two rectangles in a row for one even-odd region, which hides what they have in common.
+    if (_clips.size() == 1 && _clips[0].toDevice == iState.toDevice) {
+        box = Common(box, _clips[0].box);
+        ClipRemoved();
+    }
+    _records.Write(EmfRecord::kIntersectClipRect, box);
+    _clips.push_back({box, iState.toDevice});
 }
 
 // Shapes
@@ -233,7 +273,7 @@ void MetafileBackend::DrawArc(const DrawingState& iState, const EllipticArc& iAr
 }
 
 void MetafileBackend::DrawPicture(const DrawingState& iState, const Blit& iBlit) {
-    RecordMapping(iState.mapping);
+    RecordMapping(PictureMapping(iState, iBlit));
     RecordValue(EmfRecord::kSetStretchBltMode, _played.stretchMode, iState.stretchMode);
     RecordValue(EmfRecord::kSetBrushOrg, _played.brushOrigin, iState.brushOrigin);
     constexpr POINT kSourceOrigin = {0, 0};
@@ -254,7 +294,7 @@ void MetafileBackend::DrawPicture(const DrawingState& iState, const Blit& iBlit)
 }
 
 void MetafileBackend::DrawText(const DrawingState& iState, const TextRun& iRun) {
-    RecordMapping(iState.mapping);
+    RecordMapping(TextMapping(iState));
     RecordSelection(_played.font, _fontSlot, iState.font);
     RecordValue(EmfRecord::kSetTextColor, _played.textColor, iState.textColor);
     RecordValue(EmfRecord::kSetTextAlign, _played.textAlignment, iState.textAlignment);

@@ -32,6 +32,12 @@ public:
     void ClipIntersected(const DrawingState& iState, const RECT& iRectangle) override;
 
 private:
+    /// A rectangle that a player clips to, in the logical space that it was recorded in.
+    struct Clip {
+        RECT box;
+        Affine toDevice;
+    };
+
     /// Writes iType unless a player already has iValue, which ioPlayed keeps track of.
     template <class T>
     void RecordValue(EmfRecord iType, T& ioPlayed, const T& iValue);
@@ -68,6 +74,7 @@ private:
     DWORD _brushSlot = 0;
     DWORD _fontSlot = 0;
     DWORD _slotCount = 1;
+    std::vector<Clip> _clips;
 };
 
 }  // namespace vuxhost

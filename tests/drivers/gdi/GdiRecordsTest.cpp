@@ -355,6 +355,17 @@ TEST(GdiBitmaps, AlphaIsKeyedOnDevicesAndBlendedAsItIsInMetafiles) {
     EXPECT_EQ(blend.At(40), 0x01FF0000);
 }
 
+TEST(GdiBitmaps, BlendedPictureIsRecordedWithItsAxesUnmirrored) {
+    const EmfFile emf = Record({"EMF"}, DrawTranslucent);
+    const EmfEntry blend = emf.Only(kEmfAlphaBlend);
+    const auto transforms = emf.All(kEmfWorldTransform);
+    ASSERT_EQ(transforms.size(), 2u);
+    // Top and bottom change places, and afterwards the world is as it was.
+    EXPECT_EQ(transforms[0].At<XFORM>(8).eM22, -1);
+    EXPECT_EQ(transforms[0].At<XFORM>(8).eDy, 2 * 2000 + blend.At(36));
+    EXPECT_EQ(transforms[1].At<XFORM>(8).eM22, 1);
+}
+
 TEST(GdiBitmaps, DiscardedAlphaShowsTheBackground) {
     setenv("VUXPrintGDIDiscardAlpha", "", 1);
     Job setup = {"EMF"};
@@ -471,6 +482,28 @@ TEST(GdiText, FontIsKeptAcrossAlignmentAndSpacing) {
     EXPECT_THAT(emf.Fields(kEmfText, kTextPoint + 4), ElementsAre(6000, 5800, 6000));
     const auto texts = emf.All(kEmfText);
     EXPECT_EQ(texts[1].At(texts[1].At(72)) - texts[0].At(texts[0].At(72)), 150);
+}
+
+TEST(GdiText, TurnedTextIsRecordedUnderAWindowThatRunsUpwards) {
+    EXPECT_EQ(RecordText("EMF").Only(kEmfMapMode).At(8), MM_HIMETRIC);
+    const EmfFile emf = RecordText("EMF", {{kTextOrientation, 30}});
+    EXPECT_EQ(FontOf(emf).lfEscapement, -300);
+    EXPECT_THAT(emf.Fields(kEmfMapMode, 8), ElementsAre(MM_HIMETRIC, MM_ANISOTROPIC, MM_HIMETRIC));
+    EXPECT_THAT(emf.Only(kEmfWindowExt).Ints(8, 2), ElementsAre(2540, -2540));
+    EXPECT_THAT(emf.Only(kEmfViewportExt).Ints(8, 2), ElementsAre(96, 96));
+}
+
+TEST(GdiText, ScissorAndDrawingClipItAsOneRectangle) {
+    Job setup = {"EMF", MM_HIMETRIC, 100, 100};
+    setup.parameters.SetMargins(0, 0, 0, 0);
+    const EmfFile emf = Record(setup, [](OpenGenerator& g) {
+        constexpr float kScissor[] = {40, 50, 150, 50, 150, 70, 40, 70};
+        g.SetTextAttribute(kTextFont, 14.0f);
+        g.BeginDrawScissor(4, kScissor);
+        g.DrvDrawText(50, 60, "H");
+    });
+    EXPECT_THAT(emf.Fields(kEmfIntersectClip, 8, 4),
+                ElementsAre(0, 0, 10000, 10000, 4000, 5000, 10000, 7000, 0, 0, 10000, 10000));
 }
 
 TEST(GdiText, IsStillWrittenWhenNoFontCanBeMade) {
