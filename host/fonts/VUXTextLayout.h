@@ -27,7 +27,7 @@ struct VUX2DGeomTextAttributeSet {
     float scale = kTextDefaultSpacing;    ///< Extra space between characters, as a fraction of the size.
     float ratio = 1.0f;                   ///< Widens the glyphs; negative means 1.
     float slant = 0.0f;                   ///< Degrees from the vertical; beyond 90 the text is mirrored.
-    float factor = 1.0f;                  ///< Kept for the caller.
+    float factor = 1.0f;                  ///< The length of a font unit, for those who want the space as a length.
     int kerning = 0;
     int fontVersion = -1;
 };

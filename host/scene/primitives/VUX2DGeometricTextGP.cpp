@@ -23,6 +23,7 @@ VUX2DGeometricTextGP::VUX2DGeometricTextGP(const float iPosition[2], const VUXUn
                             .scale = iScale,
                             .ratio = iRatio,
                             .slant = iSlant,
+                            .factor = iFont ? iSize / iFont->GetUnitsPerEm() : 1.0f,
                             .kerning = iKerning,
                             .fontVersion = iFontVersion},
                            iFont) {}

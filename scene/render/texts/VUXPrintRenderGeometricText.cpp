@@ -112,7 +112,9 @@ void VUXPrintRender::SetTextSizes(const VUXFont& iFont, const VUX2DGeomTextAttri
     const float em = iFont.GetUnitsPerEm();
     const float height = static_cast<float>(iFont.GetAscent() - iFont.GetDescent()) * iLayout.size / em;
     const float ratio = iLayout.ratio < 0 ? 1 : iLayout.ratio;
-    ioAttributes[kTextExtraSpacing] = Get2DDistance(em * iLayout.scale * iLayout.factor, &iViewpoint);
+    // The mark for the font's own spacing is no length: native text would have its letters kilometres apart.
+    const float spacing = iLayout.scale == kTextDefaultSpacing ? 0 : em * iLayout.scale * iLayout.factor;
+    ioAttributes[kTextExtraSpacing] = Get2DDistance(spacing, &iViewpoint);
     ioAttributes[kTextScale] = iLayout.scale;
     if (!iViewpoint.Is3D()) {
         ioAttributes[kTextHeight] = Get2DDistance(height, &iViewpoint);

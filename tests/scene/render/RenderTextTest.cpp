@@ -70,6 +70,16 @@ TEST_F(RenderText, CarriesItsLayoutToThePage) {
     EXPECT_EQ(Values({}), "nothing");
 }
 
+TEST_F(RenderText, SpacingIsALengthAndTheFontsOwnIsNone) {
+    Begin(flat);
+    constexpr float kAt[] = {20, 30};
+    VUX2DGeometricTextGP(kAt, "abc", 4, kTextAlignLeft, kTextAlignBase, 0, font, 1, 0, 0.25f, 1, 0, 0, -1).Draw(*render);
+    EXPECT_EQ(Values({8, 10}), "1 0.25 (20,30)");
+    layout.scale = kTextDefaultSpacing;
+    Text();
+    EXPECT_EQ(Values({8}), "0 (20,30)");
+}
+
 TEST_F(RenderText, IsAnchoredByRowAndColumn) {
     const std::tuple<short, short, const char*> cases[] = {
         {0, 4, "31 (20,30)"}, {1, 2, "37 (20,30)"}, {2, 3, "40 (20,30)"},  {1, 0, "36 (20,26)"},
