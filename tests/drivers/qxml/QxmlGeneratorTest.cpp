@@ -12,6 +12,7 @@
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXDictionary.h"
 #include "host/scene/attributes/VUXLineAttributes.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/XmlText.h"
 
 namespace {
@@ -238,6 +239,18 @@ TEST_F(QxmlGeneratorTest, WritesPolylinesCurvesAndAreas) {
     EXPECT_EQ(Shapes(),
               "<path d=' M 10 277 L 30 277 L 30 257 z M 50 237 L 70 217 L 90 197 L 110 177 z' stroke='none' "
               "fill='rgb(0, 0, 255)'/>");
+}
+
+TEST_F(QxmlGeneratorTest, NumbersIgnoreTheProcessLocale) {
+    UseCommaLocale();
+    constexpr float kLongLine[] = {0.5f, 0.25f, 1234.5f, 297};
+    _generator.SetDrawWidth(0.35f);
+    _generator.DrvDrawPolyline(2, kLongLine, 0);
+    _generator.DrvDrawArcEllipse(1.5f, 148.5f, 2.5f, 0.75f, 0, 0, kPi / 8, 0);
+    EXPECT_EQ(Content(),
+              "<g stroke='rgb(0, 0, 0)' stroke-width='0.35' stroke-linecap='butt' stroke-linejoin='miter' fill='none'>"
+              "<path d='M 0.5 296.75 L 1234.5 0'/>"
+              "<ellipse cx='1.5' cy='148.5' rx='2.5' ry='0.75' transform='rotate(-22.5 1.5,148.5)'/></g>");
 }
 
 TEST_F(QxmlGeneratorTest, TellsCirclesFromArcs) {

@@ -13,6 +13,7 @@
 #include "host/canvas/streams/VUXPrintInputStream.h"
 #include "host/fonts/VUXFont.h"
 #include "host/scene/supports/VUXSupport.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/XmlText.h"
 
@@ -71,6 +72,13 @@ TEST(XmlHelpersTest, StreamsWithoutADocumentFailAndAreClosed) {
         EXPECT_EQ(BuildParser(stream, "", root), E_FAIL);
         EXPECT_FALSE(root || (stream && stream->IsOpen()));
     }
+}
+
+TEST(XmlHelpersTest, NumbersTakeTheDecimalMarkOfTheProcess) {
+    vuxtest::UseCommaLocale();
+    VUXUnicodeString numbers = "1.5 -0.25 3";
+    GetStringWithLocalDecimalChar(numbers);
+    EXPECT_EQ(numbers, "1,5 -0,25 3");
 }
 
 TEST(RenderTechnologyTest, FollowsTheViewModeUnlessAllIsDepthTested) {

@@ -73,7 +73,8 @@ TEST_F(RenderText, CarriesItsLayoutToThePage) {
 TEST_F(RenderText, SpacingIsALengthAndTheFontsOwnIsNone) {
     Begin(flat);
     constexpr float kAt[] = {20, 30};
-    VUX2DGeometricTextGP(kAt, "abc", 4, kTextAlignLeft, kTextAlignBase, 0, font, 1, 0, 0.25f, 1, 0, 0, -1).Draw(*render);
+    VUX2DGeometricTextGP(kAt, "abc", 4, kTextAlignLeft, kTextAlignBase, 0, font, 1, 0, 0.25f, 1, 0, 0, -1)
+        .Draw(*render);
     EXPECT_EQ(Values({8, 10}), "1 0.25 (20,30)");
     layout.scale = kTextDefaultSpacing;
     Text();
