@@ -1,0 +1,110 @@
+#include "bench/Figures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+namespace {
+
+constexpr int kRepetitions = 7;
+
+struct FigureLine {
+    std::string title;
+    double limit;
+    std::function<double()> measure;
+};
+
+std::vector<FigureLine> gFigures;
+std::map<std::string, double> gBestSeconds;
+
+/// Keeps the best processor time of each timing: what else runs on the machine can only add to it.
+class BestTimes : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& iRuns) override {
+        for (const Run& run : iRuns) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const double seconds = run.cpu_accumulated_time / run.iterations;
+            double& best = gBestSeconds.try_emplace(run.run_name.function_name, seconds).first->second;
+            best = std::min(best, seconds);
+        }
+    }
+};
+
+/// A line of /proc/self/status that is given in kilobytes.
+double StatusBytes(const std::string& iField) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = NAN;
+    for (std::string word; status >> word;) {
+        if (word == iField) status >> kilobytes;
+    }
+    return 1024 * kilobytes;
+}
+
+void PrintTables() {
+    for (const auto& [name, seconds] : gBestSeconds) std::printf("%-68s %10.2f ms\n", name.c_str(), 1000 * seconds);
+    std::printf("\n%-68s %10s %8s\n", "", "measured", "at most");
+    for (const auto& [title, limit, measure] : gFigures) {
+        const double value = measure();
+        std::printf("%-68s %10.2f %8g%s\n", title.c_str(), value, limit, value > limit ? "  MISSED" : "");
+    }
+}
+
+}  // namespace
+
+void Time(const std::string& iName, std::function<Work()> iPrepare) {
+    const auto run = [iPrepare](benchmark::State& ioState) {
+        const Work work = iPrepare();
+        for (auto _ : ioState) work();
+    };
+    benchmark::RegisterBenchmark(iName.c_str(), run)->MinTime(0.05)->Repetitions(kRepetitions);
+}
+
+double Seconds(const std::string& iName) { return gBestSeconds.contains(iName) ? gBestSeconds[iName] : NAN; }
+
+double PeakBytes(const Work& iWork) {
+    void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    double& bytes = *new (shared) double(NAN);
+    if (fork() == 0) {
+        // Memory that earlier work has freed would otherwise be used again unseen.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS:");
+        iWork();
+        bytes = StatusBytes("VmHWM:") - before;
+        _exit(0);
+    }
+    wait(nullptr);
+    const double result = bytes;
+    munmap(shared, sizeof(double));
+    return result;
+}
+
+void Figure(const std::string& iTitle, double iLimit, std::function<double()> iMeasure) {
+    gFigures.push_back({iTitle, iLimit, std::move(iMeasure)});
+}
+
+void TimeRatio(const std::string& iTitle, double iLimit, const std::string& iTiming, const std::string& iYardstick) {
+    Figure(iTitle, iLimit, [=] { return Seconds(iTiming) / Seconds(iYardstick); });
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RegisterPrinting();
+    bench::RegisterSubsetting();
+
+    bench::BestTimes reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::PrintTables();
+}
