@@ -22,9 +22,6 @@ if(MOLD_PROGRAM AND NOT WIN32)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Headers land ahead of their sources while the library is being laid out.
-add_link_options(LINKER:--unresolved-symbols=ignore-all LINKER:--allow-shlib-undefined)
-
 set(VUX_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(VUX_SANITIZERS)
   add_compile_options(-fsanitize=${VUX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
