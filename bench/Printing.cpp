@@ -122,7 +122,8 @@ void RegisterPrinting() {
     Time("PDF: Cairo", [] { return WritePdfWithCairo; });
     TimeRatio("100,000 polylines from a scene to PDF: time against Cairo alone", 1.3, "PDF: VUXPrt", "PDF: Cairo");
 
-    RegisterGrowth("Polylines", 12, kSheetStrokes / 10, false, [](int iCount) { return SceneOf(ScatteredStrokes(iCount)); });
+    RegisterGrowth("Polylines", 12, kSheetStrokes / 10, false,
+                   [](int iCount) { return SceneOf(ScatteredStrokes(iCount)); });
     Figure("Bytes for a queued polyline", 400, [] { return Discard(*SceneOf(Sheet()), false) / kSheetStrokes; });
     RegisterGrowth("Dashed segments with overlaps merged", 15, kSheetStrokes / 10, true, OverlappingDashes);
 

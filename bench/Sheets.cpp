@@ -86,7 +86,9 @@ VUXRef<VUXPrintImage> SceneOf(const std::vector<Stroke>& iStrokes) {
     return VUXMakeRef<VUXPrint2DRepImageBase>(rep.Get());
 }
 
-VUXRef<VUXPrintImage> GeneratorCallsOf(const std::vector<Stroke>& iStrokes) { return VUXMakeRef<StrokeImage>(iStrokes); }
+VUXRef<VUXPrintImage> GeneratorCallsOf(const std::vector<Stroke>& iStrokes) {
+    return VUXMakeRef<StrokeImage>(iStrokes);
+}
 
 VUXRef<VUXPrintImage> OverlappingDashes(int iCount) {
     constexpr float kLength = 20;
