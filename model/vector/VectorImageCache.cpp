@@ -8,6 +8,14 @@
 // An image that dies calls Remove, so an entry is dropped only once the ring is in order again.
 
 namespace vuxprt {
+namespace {
+
+/// Only the images go with the library: the ring stays, for a static image of the host may die later and look into it.
+const struct CacheCleaner {
+    ~CacheCleaner() { VectorImageCache::Instance().Clear(); }
+} kCleaner;
+
+}  // namespace
 
 VectorImageCache& VectorImageCache::Instance() { return VUXImmortal<VectorImageCache>(); }
 
@@ -30,6 +38,11 @@ void VectorImageCache::Remove(const VUXUnicodeString& iPath) {
     if (entry == _entries.end()) return;
     const Entry dropped = std::exchange(*entry, {});
     std::rotate(entry, entry + 1, _entries.end());
+}
+
+void VectorImageCache::Clear() {
+    const Entries dropped = std::exchange(_entries, {});
+    _next = 0;
 }
 
 }  // namespace vuxprt

@@ -19,6 +19,8 @@ public:
     void Add(const VUXUnicodeString& iPath, VUXRef<VUXVectorImage> iImage);
     /// Later entries move down one place; the ring position stays.
     void Remove(const VUXUnicodeString& iPath);
+    /// Runs when the library is unloaded.
+    void Clear();
 
 private:
     static constexpr std::size_t kCapacity = 5;

@@ -5,6 +5,7 @@
 #include "host/kernel/VUXStreamer.h"
 #include "host/scene/reps/VUXRepContainer.h"
 #include "model/vector/VUX2DImageVectorRep.h"
+#include "model/vector/VectorImageCache.h"
 #include "tests/support/RecordingGenerator.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Scenes.h"
@@ -144,6 +145,18 @@ TEST(VectorImageCache, ServesAFileWhileItsFirstImageLives) {
     first.Reset();
     EXPECT_THAT(SizeOf(*Open(path, 1)), Near({20, 50}));
     EXPECT_THAT(DrawnBoxOf(*cached), Near({0, 10, 25, 25}));
+}
+
+TEST(VectorImageCache, ReleasesItsImagesAtExit) {
+    struct Witness final : VUXVectorImage {
+        ~Witness() override { WriteFile("released", "yes"); }
+    };
+    InChildProcess([] {
+        vuxprt::VectorImageCache::Instance().Add("witness.svg", VUXMakeRef<Witness>());
+        const Image first = Open(WriteFile("a.svg", Drawing(10)), 1);
+        std::exit(0);  // While the first image lives, and so its file is still cached.
+    });
+    EXPECT_EQ(ReadFile(SandboxPath("released")), "yes");
 }
 
 TEST(VectorImageCache, NeverChangesAnImageThatItGaveOut) {
