@@ -6,7 +6,7 @@ namespace vuxprt {
 
 std::vector<HostFont> ListHostFonts() {
     std::vector<HostFont> fonts;
-    for (int i = 0, count = VUXFont::sGetFontCount(); i < count; ++i) {
+    for (int i = 0; i < VUXFont::sGetFontCount(); ++i) {
         HostFont& font = fonts.emplace_back();
         VUXUnicodeString name;
         VUXUnicodeString file;

@@ -1,6 +1,5 @@
 #include "printers/marshalling/PropertiesStream.h"
 
-#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -46,7 +45,7 @@ bool PropertiesReader::FontLists(int& oCount, std::initializer_list<VUXListValVU
             list.Append(std::move(text));
         }
     }
-    oCount = std::max(count, 0);
+    oCount = count;
     auto read = lists.begin();
     for (VUXListValVUXUnicodeString* list : oLists) *list = std::move(*read++);
     return true;

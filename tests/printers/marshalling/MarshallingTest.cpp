@@ -47,6 +47,7 @@ const std::pair<const char*, Items> kSamples[] = {
     {"Rast", {258, 300, 9, 2, 75.0f}},
     {"SVG", {1, 2, 3, 2, "A", "B", "a", "b"}},
     {"SVG", {1, 2, 3, 0}},
+    {"SVG", {1, 2, 3, -1}},
     {"SVGImport", {1, Raw{"\2"}, "a.icc"}},
 };
 
