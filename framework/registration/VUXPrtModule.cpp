@@ -29,11 +29,10 @@ VUXOMModule* RegisterInterface() {
     return Module();
 }
 
+/// The host runs the rows in this order, and finds the ends of the table by the two nulls.
 VUX_DATA_SECTION("qofom")
 constinit const VUXRegistration kRegistrationTable[] = {
     nullptr,
-
-    // The interfaces.
     RegisterInterface<VUXIPrintDraftingInformations>,
     RegisterInterface<VUXIPrintDraftingSVGInformations>,
     RegisterInterface<VUXIPrintable>,
@@ -44,33 +43,20 @@ constinit const VUXRegistration kRegistrationTable[] = {
     RegisterInterface<VUXIPrtGeneratorProperties>,
     RegisterInterface<VUXIPrtRasterGeneratorImageInfo>,
     RegisterInterface<VUXITranslationService>,
-
-    // The marshalling ties of the CGM, EPS, HP-GL/2, HP-GL, PDF and raster properties.
     RegisterTIEVUXMarshallableCorbaVUXMarshalCGMProperties,
     RegisterTIEVUXMarshallableCorbaVUXMarshalEPSProperties,
     RegisterTIEVUXMarshallableCorbaVUXMarshalHPGL2Properties,
     RegisterTIEVUXMarshallableCorbaVUXMarshalHPGLProperties,
     RegisterTIEVUXMarshallableCorbaVUXMarshalPDFProperties,
     RegisterTIEVUXMarshallableCorbaVUXMarshalRastProperties,
-
-    // The QXML generator.
     RegisterQXMLGenerator,
-
-    // The EMF generator.
     RegisterEMFGenerator,
-
-    // The printable tie of print images.
     RegisterTIEVUXIPrintableVUXPrintImage,
-
-    // The marshalling ties of the SVG import and SVG properties, and the publishing settings.
     RegisterTIEVUXMarshallableCorbaVUXPrintSVGImportMarshalProperties,
     RegisterTIEVUXMarshallableCorbaVUXPrintSVGMarshalProperties,
     RegisterTIEVUXIPublishSettingAttVUXPublishingSettingsCtl,
-
-    // The vector-image render.
     RegisterVectorImageRenderInterface,
     RegisterVectorImageRenderFactory,
-
     nullptr,
 };
 
