@@ -4,8 +4,16 @@
 
 #include "host/images/CCITT.h"
 
+namespace {
+
+constexpr int kBitsPerByte = 8;
+constexpr unsigned char kAllBlack = 0xFF;
+constexpr unsigned char kFirstBit = 0x80;
+
+}  // namespace
+
 VUXDrawableBilevelImage::VUXDrawableBilevelImage(int iWidth, int iHeight)
-    : VUXDrawablePixelImage(iWidth, iHeight, kPixelBilevel), _row((GetWidth() + 7) / 8) {
+    : VUXDrawablePixelImage(iWidth, iHeight, kPixelBilevel), _row((GetWidth() + kBitsPerByte - 1) / kBitsPerByte) {
     CCITT::build_decoding_states();
     const std::vector<unsigned char> whiteRow = CCITT::encode(_row.data(), GetWidth());
     for (int y = 0; y < GetHeight(); ++y) GetRowRuns(y) = whiteRow;
@@ -33,7 +41,15 @@ void VUXDrawableBilevelImage::Flush() {
 void VUXDrawableBilevelImage::Ink(int iY, Span iSpan) {
     if (iSpan.first == iSpan.end || GetFormat() != kPixelBilevel) return;
     if (_cachedRow != iY) LoadRow(iY);
-    for (int x = iSpan.first; x < iSpan.end; ++x) SetBitValue(x, _inkIsBlack);
+
+    int x = iSpan.first;
+    for (; x < iSpan.end && x % kBitsPerByte != 0; ++x) SetBitValue(x, _inkIsBlack);
+    if (const int wholeBytes = (iSpan.end - x) / kBitsPerByte) {
+        std::fill_n(_row.begin() + x / kBitsPerByte, wholeBytes, _inkIsBlack ? kAllBlack : 0);
+        _rowChanged = true;
+        x += wholeBytes * kBitsPerByte;
+    }
+    for (; x < iSpan.end; ++x) SetBitValue(x, _inkIsBlack);
 }
 
 void VUXDrawableBilevelImage::LoadRow(int iY) {
@@ -44,8 +60,8 @@ void VUXDrawableBilevelImage::LoadRow(int iY) {
 }
 
 void VUXDrawableBilevelImage::SetBitValue(int iBit, bool iBlack) {
-    unsigned char& byte = _row[iBit / 8];
-    const unsigned char mask = 0x80 >> iBit % 8;
+    unsigned char& byte = _row[iBit / kBitsPerByte];
+    const unsigned char mask = kFirstBit >> iBit % kBitsPerByte;
     if (((byte & mask) != 0) == iBlack) return;
     byte ^= mask;
     _rowChanged = true;
