@@ -47,15 +47,15 @@ CffIndex ReadINDEXData(BigEndianReader& ioReader) {
     return index;
 }
 
-std::string WriteINDEXData(std::span<const std::string_view> iEntries) {
-    std::string bytes;
-    AppendBigEndian(bytes, iEntries.size(), 2);
+listOfChar WriteINDEXData(std::span<const std::string_view> iEntries) {
+    listOfChar bytes;
+    WriteSHORT(bytes, iEntries.size());
     if (iEntries.empty()) return bytes;
 
     std::size_t lastOffset = 1;
     for (const std::string_view entry : iEntries) lastOffset += entry.size();
     const int offsetSize = lastOffset < 0xFF ? 1 : lastOffset < 0xFFFF ? 2 : 4;
-    AppendBigEndian(bytes, offsetSize, 1);
+    WriteCHAR(bytes, offsetSize);
 
     std::size_t offset = 1;
     AppendBigEndian(bytes, offset, offsetSize);
@@ -125,13 +125,13 @@ void CffDict::Set(CffOperator iOperator, const std::vector<int>& iOperands) {
     }
 }
 
-std::string CffDict::Write() const {
-    std::string bytes;
+listOfChar CffDict::Write() const {
+    listOfChar bytes;
     for (const Entry& entry : _entries) {
         if (entry.holdsOffset) {
             for (const int operand : entry.operands) {
-                AppendBigEndian(bytes, kLongInteger, 1);
-                AppendBigEndian(bytes, operand, 4);
+                WriteCHAR(bytes, kLongInteger);
+                WriteULONG(bytes, operand);
             }
         } else {
             bytes += entry.operandBytes;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "framework/common/BigEndian.h"
+#include "drivers/subsetting/FontBytes.h"
 
 /// The two containers of the Compact Font Format. What is read points into the font's data; damage fails the reader.
 namespace vuxprt {
@@ -15,7 +15,7 @@ struct CffIndex {
 };
 
 CffIndex ReadINDEXData(BigEndianReader& ioReader);
-std::string WriteINDEXData(std::span<const std::string_view> iEntries);
+listOfChar WriteINDEXData(std::span<const std::string_view> iEntries);
 
 /// A two-byte operator is 0x0C00 plus its second byte.
 enum class CffOperator {
@@ -44,7 +44,7 @@ public:
     /// Gives an offset operator new operands, wherever it is used.
     void Set(CffOperator iOperator, const std::vector<int>& iOperands);
 
-    std::string Write() const;
+    listOfChar Write() const;
 
 private:
     struct Rule {

@@ -16,41 +16,60 @@ constexpr int kLeastEncodingOffset = 2;
 constexpr int kLeastCharsetOffset = 3;
 /// FDSelect names a font DICT with one byte.
 constexpr std::size_t kMostFontDicts = 256;
+/// Far beyond any real font. Font DICTs that all point to the same data could otherwise ask for gigabytes of copies.
+constexpr std::size_t kMostPrivateBytes = 64 << 20;
 
-void SkipEncoding(BigEndianReader& ioReader, int) {
+/// Nothing for a damaged section. It is measured on the rest of the table, from the section's start on.
+using SectionSize = std::optional<std::size_t>;
+
+SectionSize SizeRead(const BigEndianReader& iReader) { return iReader.Ok() ? iReader.Position() : SectionSize(); }
+
+SectionSize GetSize_Encodings(std::string_view iData) {
     constexpr int kHasSupplements = 0x80;
-    const int first = ioReader.ReadUCHAR();
+    BigEndianReader reader(iData);
+    const int first = reader.ReadUCHAR();
     const int format = first & ~kHasSupplements;
-    if (format > 1) ioReader.Fail();
-    ioReader.Skip((format + 1) * ioReader.ReadUCHAR());
-    if (first & kHasSupplements) ioReader.Skip(3 * ioReader.ReadUCHAR());
+    if (format > 1) return std::nullopt;
+    reader.Skip((format + 1) * reader.ReadUCHAR());
+    if (first & kHasSupplements) reader.Skip(3 * reader.ReadUCHAR());
+    return SizeRead(reader);
 }
 
-void SkipCharset(BigEndianReader& ioReader, int iGlyphCount) {
+SectionSize GetSize_charsets(std::string_view iData, int iGlyphCount) {
+    BigEndianReader reader(iData);
     // The format is also the size of a range's count. Glyph 0 has no name.
-    const int format = ioReader.ReadUCHAR();
-    if (format > 2) ioReader.Fail();
-    for (int named = 1; named < iGlyphCount && ioReader.Ok(); named += 1 + ioReader.ReadUnsigned(format))
-        ioReader.Skip(2);
+    const int format = reader.ReadUCHAR();
+    if (format > 2) return std::nullopt;
+    for (int named = 1; named < iGlyphCount && reader.Ok(); named += 1 + reader.ReadUnsigned(format)) reader.Skip(2);
+    return SizeRead(reader);
 }
 
-void SkipFdSelect(BigEndianReader& ioReader, int iGlyphCount) {
-    const int format = ioReader.ReadUCHAR();
-    if (format != 0 && format != 3) ioReader.Fail();
-    ioReader.Skip(format == 0 ? iGlyphCount : 3 * ioReader.ReadUSHORT() + 2);
+SectionSize GetSize_FDSelect(std::string_view iData, int iGlyphCount) {
+    BigEndianReader reader(iData);
+    const int format = reader.ReadUCHAR();
+    if (format != 0 && format != 3) return std::nullopt;
+    reader.Skip(format == 0 ? iGlyphCount : 3 * reader.ReadUSHORT() + 2);
+    return SizeRead(reader);
 }
 
 /// A Top DICT or a font DICT, with the private data that it points to.
 struct DICT_data {
     CffDict dict;
-    std::string privateDict;
+    listOfChar privateDict;
     std::string_view localSubrs;
 };
 
-std::string WriteDictIndex(std::span<const DICT_data> iFonts) {
-    std::vector<std::string> dicts;
+/// The INDEX of the fonts' dictionaries.
+listOfChar WriteTopDICT(std::span<const DICT_data> iFonts) {
+    std::vector<listOfChar> dicts;
     for (const DICT_data& font : iFonts) dicts.push_back(font.dict.Write());
     return WriteINDEXData(std::vector<std::string_view>(dicts.begin(), dicts.end()));
+}
+
+/// The local subroutines will follow their dictionary directly.
+listOfChar WritePrivateDICT(CffDict iDict) {
+    if (iDict.Value(Subrs) != 0) iDict.Set(Subrs, {static_cast<int>(iDict.Write().size())});
+    return iDict.Write();
 }
 
 /// Reads the sections of a font and lays them out again around new charstrings.
@@ -69,14 +88,14 @@ public:
 
         _top = ReadFont(topDicts.entries.front());
         if (!_ok) return std::nullopt;
-        if (_top.dict.Value(CharstringType, kType2) != kType2) return std::string(_table);
+        if (_top.dict.Value(CharstringType, kType2) != kType2) return std::string();
 
         _output += WriteINDEXData({names.entries.data(), 1});
-        const std::size_t topPosition = Append(WriteDictIndex({&_top, 1}));
-        Append(ReadINDEXData(front).whole);  // The strings.
-        Append(ReadINDEXData(front).whole);  // The global subroutines.
+        const std::size_t topPosition = Append(WriteTopDICT({&_top, 1}));
+        CopyINDEXData(front);  // The strings.
+        CopyINDEXData(front);  // The global subroutines.
         AppendGlyphSections(iGlyphs);
-        Overwrite(topPosition, WriteDictIndex({&_top, 1}));
+        Overwrite(topPosition, WriteTopDICT({&_top, 1}));
         if (!_ok || !front.Ok()) return std::nullopt;
         return std::move(_output);
     }
@@ -87,13 +106,17 @@ private:
         const int glyphCount = static_cast<int>(charStrings.entries.size());
         if (glyphCount == 0) _ok = false;
 
-        if (_top.dict.Value(Encoding) >= kLeastEncodingOffset) CopySection(Encoding, SkipEncoding, glyphCount);
-        if (_top.dict.Value(Charset) >= kLeastCharsetOffset) CopySection(Charset, SkipCharset, glyphCount);
+        if (_top.dict.Value(Encoding) >= kLeastEncodingOffset) {
+            CopySection(Encoding, GetSize_Encodings(From(Encoding)));
+        }
+        if (_top.dict.Value(Charset) >= kLeastCharsetOffset) {
+            CopySection(Charset, GetSize_charsets(From(Charset), glyphCount));
+        }
         _top.dict.Set(CharStrings, {Append(KeepGlyphs(charStrings, iGlyphs))});
         AppendPrivateData(_top);
         if (_top.dict.Operands(Ros).empty()) return;
 
-        CopySection(FdSelect, SkipFdSelect, glyphCount);
+        CopySection(FdSelect, GetSize_FDSelect(From(FdSelect), glyphCount));
         AppendFontDicts();
     }
 
@@ -115,10 +138,13 @@ private:
         if (!_ok) return;
 
         std::vector<DICT_data> fonts;
-        for (const std::string_view entry : index.entries) fonts.push_back(ReadFont(entry));
-        const int position = Append(WriteDictIndex(fonts));
+        for (const std::string_view entry : index.entries) {
+            fonts.push_back(ReadFont(entry));
+            if (!_ok) return;
+        }
+        const int position = Append(WriteTopDICT(fonts));
         for (DICT_data& font : fonts) AppendPrivateData(font);
-        Overwrite(position, WriteDictIndex(fonts));
+        Overwrite(position, WriteTopDICT(fonts));
         _top.dict.Set(FdArray, {position});
     }
 
@@ -131,16 +157,14 @@ private:
         return font;
     }
 
-    /// The local subroutines will follow their dictionary directly.
     void TreatPrivateDICT(int iSize, int iOffset, DICT_data& ioFont) {
         BigEndianReader reader(_table, iOffset);
         CffDict dict = Checked(CffDict::ReadPrivateDICT(reader.ReadBytes(iSize)));
         _ok &= reader.Ok();
-        if (const std::int64_t subrs = dict.Value(Subrs)) {
-            ioFont.localSubrs = ReadIndexAt(iOffset + subrs).whole;
-            dict.Set(Subrs, {static_cast<int>(dict.Write().size())});
-        }
-        ioFont.privateDict = dict.Write();
+        if (const std::int64_t subrs = dict.Value(Subrs)) ioFont.localSubrs = ReadIndexAt(iOffset + subrs).whole;
+        ioFont.privateDict = WritePrivateDICT(std::move(dict));
+        _privateBytes += ioFont.privateDict.size() + ioFont.localSubrs.size();
+        _ok &= _privateBytes <= kMostPrivateBytes;
     }
 
     void AppendPrivateData(DICT_data& ioFont) {
@@ -148,28 +172,26 @@ private:
         Append(ioFont.localSubrs);
     }
 
-    /// Copies the section that an operator points to, as far as iSkip reads, and points the operator to the copy.
-    void CopySection(CffOperator iOperator, void (*iSkip)(BigEndianReader&, int), int iGlyphCount) {
-        BigEndianReader reader = ReaderAt(_top.dict.Value(iOperator));
-        const std::size_t start = reader.Position();
-        iSkip(reader, iGlyphCount);
-        _ok &= reader.Ok();
-        _top.dict.Set(iOperator, {Append(reader.Since(start))});
+    /// Copies the section that an operator of the Top DICT points to, and points the operator to the copy.
+    void CopySection(CffOperator iOperator, SectionSize iSize) {
+        _ok &= iSize.has_value();
+        _top.dict.Set(iOperator, {Append(From(iOperator).substr(0, iSize.value_or(0)))});
     }
 
+    void CopyINDEXData(BigEndianReader& ioReader) { Append(ReadINDEXData(ioReader).whole); }
+
     CffIndex ReadIndexAt(std::int64_t iOffset) {
-        BigEndianReader reader = ReaderAt(iOffset);
+        BigEndianReader reader(From(iOffset));
         CffIndex index = ReadINDEXData(reader);
         _ok &= reader.Ok();
         return index;
     }
 
-    /// An offset of 0 is that of a section which the font fails to name.
-    BigEndianReader ReaderAt(std::int64_t iOffset) const {
-        BigEndianReader reader(_table, iOffset);
-        if (iOffset <= 0) reader.Fail();
-        return reader;
+    /// The rest of the table. Empty outside it and at 0, the offset of a section that the font fails to name.
+    std::string_view From(std::int64_t iOffset) const {
+        return iOffset > 0 && iOffset < std::ssize(_table) ? _table.substr(iOffset) : std::string_view();
     }
+    std::string_view From(CffOperator iOperator) const { return From(_top.dict.Value(iOperator)); }
 
     CffDict Checked(std::optional<CffDict> iDict) {
         _ok &= iDict.has_value();
@@ -188,7 +210,8 @@ private:
 
     std::string_view _table;
     DICT_data _top;
-    std::string _output;
+    listOfChar _output;
+    std::size_t _privateBytes = 0;
     bool _ok = true;
 };
 

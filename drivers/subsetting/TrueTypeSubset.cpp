@@ -22,12 +22,18 @@ enum ComponentFlag : unsigned {
 int OffsetSize(const TrueTypeSource& iSource) { return iSource.hasLongOffsets ? 4 : 2; }
 int OffsetUnit(const TrueTypeSource& iSource) { return iSource.hasLongOffsets ? 1 : 2; }
 
-std::optional<std::string_view> ReadGlyph(const TrueTypeSource& iSource, int iGlyph) {
+/// Where a glyph lies in the glyf table.
+struct glyf_info {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+std::optional<glyf_info> LocateGlyph(const TrueTypeSource& iSource, int iGlyph) {
     BigEndianReader loca(iSource.loca, iGlyph * OffsetSize(iSource));
     const std::size_t start = OffsetUnit(iSource) * loca.ReadUnsigned(OffsetSize(iSource));
     const std::size_t end = OffsetUnit(iSource) * loca.ReadUnsigned(OffsetSize(iSource));
     if (end < start || end > iSource.glyf.size()) return std::nullopt;
-    return iSource.glyf.substr(start, end - start);
+    return glyf_info{start, end - start};
 }
 
 /// Appends the ids that a composite glyph is made of; false when its data ends too early.
@@ -46,37 +52,54 @@ bool CheckCompositeForGlyph(std::string_view iGlyph, std::vector<int>& ioCompone
     return glyph.Ok();
 }
 
-/// The data of every glyph by its id, empty for those that are not kept.
-std::optional<std::vector<std::string_view>> CollectGlyphs(const TrueTypeSource& iSource,
-                                                           std::span<const int> iGlyphs) {
-    std::vector<std::string_view> kept(iSource.glyphCount);
-    std::size_t keptSize = 0;
-    for (std::vector<int> waiting(iGlyphs.begin(), iGlyphs.end()); !waiting.empty();) {
-        const int id = waiting.back();
-        waiting.pop_back();
-        if (id < 0 || id >= iSource.glyphCount || !kept[id].empty()) continue;
+/// The glyphs that a subset keeps.
+class GlyphList {
+public:
+    explicit GlyphList(const TrueTypeSource& iSource) : _source(iSource), _glyphs(iSource.glyphCount) {}
 
-        const std::optional<std::string_view> glyph = ReadGlyph(iSource, id);
-        if (!glyph || !CheckCompositeForGlyph(*glyph, waiting)) return std::nullopt;
-        kept[id] = *glyph;
-        // Only glyphs that overlap add up to more than their table.
-        keptSize += glyph->size();
-        if (keptSize > iSource.glyf.size()) return std::nullopt;
+    /// Adds a glyph, its components and theirs; false when one is damaged. Ids that the font lacks are skipped.
+    bool AddGlyphToList(int iGlyph) {
+        for (_waiting = {iGlyph}; !_waiting.empty();) {
+            const int id = _waiting.back();
+            _waiting.pop_back();
+            if (id < 0 || id >= _source.glyphCount || _glyphs[id].length > 0) continue;
+
+            const std::optional<glyf_info> glyph = LocateGlyph(_source, id);
+            if (!glyph) return false;
+            _glyphs[id] = *glyph;
+            // Only glyphs that overlap add up to more than their table.
+            _totalLength += glyph->length;
+            if (_totalLength > _source.glyf.size()) return false;
+            if (!CheckCompositeForGlyph(GetGlyphFromList(id), _waiting)) return false;
+        }
+        return true;
     }
-    return kept;
-}
+
+    /// Empty for a glyph that is not kept.
+    std::string_view GetGlyphFromList(int iGlyph) const {
+        return _source.glyf.substr(_glyphs[iGlyph].offset, _glyphs[iGlyph].length);
+    }
+
+private:
+    const TrueTypeSource& _source;
+    std::vector<glyf_info> _glyphs;  ///< By id.
+    std::vector<int> _waiting;       ///< Not the call stack, which a long chain of composites would overflow.
+    std::size_t _totalLength = 0;
+};
 
 }  // namespace
 
 std::optional<TrueTypeOutlines> SubsetTrueTypeOutlines(const TrueTypeSource& iSource, std::span<const int> iGlyphs) {
     if (std::ssize(iSource.loca) < (iSource.glyphCount + 1) * OffsetSize(iSource)) return std::nullopt;
-    const auto glyphs = CollectGlyphs(iSource, iGlyphs);
-    if (!glyphs) return std::nullopt;
+    GlyphList glyphs(iSource);
+    for (const int id : iGlyphs) {
+        if (!glyphs.AddGlyphToList(id)) return std::nullopt;
+    }
 
     TrueTypeOutlines outlines;
     AppendBigEndian(outlines.loca, 0, OffsetSize(iSource));
-    for (const std::string_view glyph : *glyphs) {
-        outlines.glyf += glyph;
+    for (int id = 0; id < iSource.glyphCount; ++id) {
+        outlines.glyf += glyphs.GetGlyphFromList(id);
         AppendBigEndian(outlines.loca, outlines.glyf.size() / OffsetUnit(iSource), OffsetSize(iSource));
     }
     outlines.loca.resize(iSource.loca.size());

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "drivers/subsetting/CffSubset.h"
+#include "drivers/subsetting/FontBytes.h"
 #include "drivers/subsetting/TrueTypeSubset.h"
-#include "framework/common/BigEndian.h"
 #include "framework/common/EnvironmentSwitch.h"
 #include "host/fonts/VUXFont.h"
 #include "host/kernel/VUXFiles.h"
@@ -97,7 +97,7 @@ public:
     bool ModifyCFFTable(std::span<const int> iGlyphs) {
         Table& cff = *GetTable("CFF ");
         std::optional<std::string> data = SubsetCffTable(cff.data, iGlyphs);
-        if (data && *data != cff.data) cff.Replace(std::move(*data));
+        if (data && !data->empty()) cff.Replace(std::move(*data));
         return data.has_value();
     }
 
@@ -123,23 +123,23 @@ private:
         return table == _tables.end() ? nullptr : &*table;
     }
 
-    std::string Directory(std::uint32_t iVersion) const {
+    listOfChar Directory(std::uint32_t iVersion) const {
         const std::size_t count = _tables.size();
         const std::size_t searchRange = kDirectoryEntrySize * std::bit_floor(count);
         const std::size_t entrySelector = std::bit_width(count) - 1;
         const std::size_t rangeShift = kDirectoryEntrySize * count - searchRange;
 
-        std::string bytes;
-        AppendBigEndian(bytes, iVersion, 4);
+        listOfChar bytes;
+        WriteFixed(bytes, iVersion);
         for (const std::size_t field : {count, searchRange, entrySelector, rangeShift})
-            AppendBigEndian(bytes, field, 2);
+            WriteSHORT(bytes, field);
 
         std::size_t offset = kOffsetTableSize + kDirectoryEntrySize * count;
         for (const Table& table : _tables) {
             bytes += table.tag;
-            AppendBigEndian(bytes, table.checksum, 4);
-            AppendBigEndian(bytes, offset, 4);
-            AppendBigEndian(bytes, table.data.size(), 4);
+            WriteULONG(bytes, table.checksum);
+            WriteULONG(bytes, offset);
+            WriteULONG(bytes, table.data.size());
             offset += table.data.size() + PaddingAfter(table.data.size());
         }
         return bytes;
@@ -156,7 +156,7 @@ VUXPrintFontSubsetCreator::VUXPrintFontSubsetCreator(const VUXUnicodeString& iFo
     const std::optional<std::string> offsetTable = file.Read(iFontOffset, kOffsetTableSize);
     if (!offsetTable) return;
     BigEndianReader header(*offsetTable);
-    _version = header.ReadULONG();
+    _version = ReadFixed(header);
     const std::string entries =
         file.Read(iFontOffset + kOffsetTableSize, kDirectoryEntrySize * header.ReadUSHORT()).value_or("");
 

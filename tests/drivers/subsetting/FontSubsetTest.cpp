@@ -7,6 +7,7 @@
 #include <freetype/freetype.h>
 #include <gmock/gmock.h>
 
+#include "drivers/subsetting/CffStructures.h"
 #include "drivers/subsetting/VUXPrintFontSubsetCreator.h"
 #include "framework/common/BigEndian.h"
 #include "host/fonts/VUXFont.h"
@@ -176,6 +177,53 @@ TEST(FontSubset, WritesTheKeptTablesInOrderPaddedAndWithNewChecksumsOnlyWhereThe
     Tables tables = TablesOf(subset);
     EXPECT_EQ(TableOf(tables, "glyf"), "\0a\0ccc"s + composite);
     EXPECT_TRUE(subset.ends_with("fives\0\0\0"s));
+}
+
+/// A font with that CFF table and no more of the others than the creator needs.
+std::string AroundCff(const std::string& iCff) {
+    return Sfnt({{"CFF ", iCff}, {"head", std::string(54, '\0')}, {"maxp", Bytes(2, {0, 0x5000, 3})}}, "OTTO");
+}
+
+std::string CffFront(const std::string& iTopDict) {
+    return "\1\0\4\1"s + Index({"A"}) + Index({iTopDict}) + Index({}) + Index({});
+}
+
+std::string LongOperand(std::size_t iValue) { return "\x1D" + Bytes(4, {iValue}); }
+
+TEST(FontSubset, LaysCffSectionsOutInOrderWithOffsetsOfFiveBytes) {
+    const auto small = [](int iValue) { return std::string(1, static_cast<char>(iValue + 139)); };
+    const std::string encoding = "\x81\1ab\1cde";  // One range and one supplement.
+    const std::string subrs = Index({"\x0B"});
+
+    // The front takes 19 bytes and the Top DICT, which has 9 here and 29 afterwards. The charset is predefined.
+    const std::string top = small(1) + "\x0F" + small(49) + "\x10" + small(37) + "\x11" + small(2) + small(28) + "\x12";
+    const std::string source = CffFront(top) + small(3) + "\x13?" + subrs + Index({"a", "bb", "cc"}) + encoding;
+    const std::string expected =
+        CffFront(LongOperand(1) + "\x0F" + LongOperand(48) + "\x10" + LongOperand(56) + "\x11" + LongOperand(6) +
+                 LongOperand(67) + "\x12") +
+        encoding + Index({"a", "\x0E", "cc"}) + LongOperand(6) + "\x13" + subrs;
+
+    const std::string subset = SubsetOf(AroundCff(source), {2});
+    EXPECT_EQ(TablesOf(subset).at(0).second, expected);
+    EXPECT_EQ(SubsetOf(AroundCff(expected), {2}), subset) << "the checksum is new even when the bytes are not";
+
+    const std::string typeOne = CffFront(small(1) + "\x0C\x06") + "anything";
+    EXPECT_EQ(TablesOf(SubsetOf(AroundCff(typeOne), {2})).at(0).second, typeOne);
+}
+
+TEST(FontSubset, RefusesToCopySharedSubroutinesWithoutEnd) {
+    const auto subsetWith = [](int iFontDictCount) {
+        // The front takes 19 bytes and the Top DICT's 25. FDSelect takes 2, the glyphs 6 and the Private DICT 6.
+        const std::string subrs = vuxprt::WriteINDEXData(std::array<std::string_view, 1>{std::string(1 << 20, 'x')});
+        const std::string top = "\x8B\x8B\x8B\x0C\x1E" + LongOperand(44) + "\x0C\x25" + LongOperand(46) + "\x11" +
+                                LongOperand(58 + subrs.size()) + "\x0C\x24";
+        const std::string fontDict = LongOperand(6) + LongOperand(52) + "\x12";
+        return SubsetOf(AroundCff(CffFront(top) + "\0\0"s + Index({"a"}) + LongOperand(6) + "\x13" + subrs +
+                                  vuxprt::WriteINDEXData(std::vector<std::string_view>(iFontDictCount, fontDict))),
+                        {0});
+    };
+    EXPECT_EQ(subsetWith(2).size() >> 20, 2u);
+    EXPECT_EQ(subsetWith(256).size(), 0u);
 }
 
 TEST(FontSubset, RefusesDamagedFonts) {
