@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "drivers/canvas/PlanarTexture.h"
 #include "framework/generator/VUXRasterizationData.h"
 #include "host/canvas/model/VUXPrintGradient.h"
 #include "host/kernel/VUXEnvironment.h"
@@ -16,13 +17,9 @@ constexpr int kMostShaderStops = 10;
 constexpr int kTexturedPolygonFill = 6;
 
 VUXRef<VUXGraphicMaterial> TextureSpanning(const VUXPixelImage& iImage, float iWidth, float iHeight) {
-    const auto texture = VUXMakeRef<VUXTexturePixelImage>(iImage);
-    auto material = VUXMakeRef<VUXGraphicMaterial>(texture.Get(), kTextureReplace, kTextureLinear, kTextureLinearMipmap,
-                                                   kMappingPlanar, kTextureClamp, kTextureClamp, nullptr, nullptr);
-    material->SetMaterialPropertiesActivation(1);
-    material->SetPlanar(0, 1 / iWidth, 0, 0, 0);
-    material->SetPlanar(1, 0, 1 / iHeight, 0, 0);
-    return material;
+    const float across[] = {1 / iWidth, 0, 0, 0};
+    const float up[] = {0, 1 / iHeight, 0, 0};
+    return vuxprt::CreatePlanarTexture(iImage, kTextureClamp, across, up);
 }
 
 VUXString FindGradientShader() {

@@ -108,7 +108,9 @@ private:
 
     // Lines, curves and areas
 
-    /// Turns the buffered points, if any, into a line primitive. The next ones are taken in pairs.
+    /// Starts with an empty buffer, unless a polyline is open already.
+    void OpenPolyline();
+    /// Turns the open polyline, if any, into a line primitive. The next ones are taken in pairs.
     void ClosePolyline();
     /// Whether the host's curve primitives can show the line type.
     bool HasNativeCurves() const;
@@ -140,8 +142,10 @@ private:
     VUXRef<VUX2DCustomRep> _pCurrentCustomRep;
     VUXRef<VUX2DBagRep> _pMaskBagRep;  ///< This and the next are made on first use.
     VUXRef<VUX2DCustomRep> _pMaskCustomRep;
+    VUXRef<VUX2DRep> _pRasterizedRep;  ///< What Rasterize last showed, unless it was cleared.
 
     std::vector<vuxprt::Point2f> _polyline;
+    bool _isPolylineOpen = false;
     bool _isDisjoint = true;
     vuxprt::Point2f _currentPoint;
 

@@ -102,10 +102,14 @@ VUXRef<VUX2DRep> VUXPrintRepGenerator::GatherMaskDrawing() {
 
 VUXRasterizationData VUXPrintRepGenerator::Rasterize(int iSize, unsigned char iClear) {
     DrawCurrentPolyline();
-    const VUXRef<VUX2DRep> drawing = IsMasking() ? GatherMaskDrawing() : TakePageDrawing();
+    _pRasterizedRep = IsMasking() ? GatherMaskDrawing() : TakePageDrawing();
+    if (!_pRasterizedRep) return {};
+
+    const VUXRasterizationData raster = RasterOf(*_pRasterizedRep, iSize);
+    if (iClear) _pRasterizedRep.Reset();
     if (iClear && IsMasking()) {
         _pMaskBagRep.Reset();
         _pMaskCustomRep.Reset();
     }
-    return drawing ? RasterOf(*drawing, iSize) : VUXRasterizationData();
+    return raster;
 }

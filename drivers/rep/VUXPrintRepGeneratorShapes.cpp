@@ -1,7 +1,9 @@
 // Polylines, curves and areas.
 
 #include <cmath>
+#include <utility>
 
+#include "drivers/canvas/PlanarTexture.h"
 #include "drivers/canvas/VUX2DGUtils.h"
 #include "drivers/rep/ArcPoints.h"
 #include "drivers/rep/VUXPrintRepGenerator.h"
@@ -60,18 +62,22 @@ void VUXPrintRepGenerator::DrvMoveTo(float iX, float iY) {
 
 void VUXPrintRepGenerator::DrvLineTo(float iX, float iY) {
     if (_polyline.size() >= kMostLinePoints) ClosePolyline();
+    OpenPolyline();
     if (_isDisjoint || _polyline.empty()) _polyline.push_back(_currentPoint);
     _currentPoint = {iX, iY};
     _polyline.push_back(_currentPoint);
 }
 
+void VUXPrintRepGenerator::OpenPolyline() {
+    if (!std::exchange(_isPolylineOpen, true)) _polyline.clear();
+}
+
 void VUXPrintRepGenerator::ClosePolyline() {
-    if (_polyline.empty()) return;
+    if (!std::exchange(_isPolylineOpen, false)) return;
     const VUXLineMode mode = _isDisjoint ? kLineSegments : EndsWhereItStarts(_polyline) ? kLineLoop : kLineStrip;
     const int count = PointCount(_polyline) - (mode == kLineLoop ? 1 : 0);
     AddGP(new VUX2DLineGP(AsFloats(_polyline), count, kCopyArrays, mode), LineAttributes(_drawInk));
     AddBoundingElement(VUX2DBoundingBox({AsFloats(_polyline), 2 * _polyline.size()}));
-    _polyline.clear();
     _isDisjoint = true;
 }
 
@@ -159,12 +165,5 @@ VUXRef<VUXGraphicMaterial> VUXPrintRepGenerator::CreateGradientMaterial() const 
 }
 
 VUXRef<VUXGraphicMaterial> VUXPrintRepGenerator::CreatePatternMaterial() const {
-    if (!_patternImage) return nullptr;
-    const auto tile = VUXMakeRef<VUXTexturePixelImage>(*_patternImage);
-    auto material = VUXMakeRef<VUXGraphicMaterial>(tile.Get(), kTextureReplace, kTextureLinear, kTextureLinearMipmap,
-                                                   kMappingPlanar, kTextureRepeat, kTextureRepeat, nullptr, nullptr);
-    material->SetMaterialPropertiesActivation(1);
-    material->SetPlanar(0, _patternU[0], _patternU[1], _patternU[2], _patternU[3]);
-    material->SetPlanar(1, _patternV[0], _patternV[1], _patternV[2], _patternV[3]);
-    return material;
+    return _patternImage ? CreatePlanarTexture(*_patternImage, kTextureRepeat, _patternU, _patternV) : nullptr;
 }

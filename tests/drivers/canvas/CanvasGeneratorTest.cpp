@@ -120,6 +120,28 @@ TEST_F(CanvasGenerator, FillsThenStrokesWithYUpwardsAndEitherFillRule) {
     EXPECT_EQ(At(11, 75), kBlue);
 }
 
+TEST_F(CanvasGenerator, StrokesEndAndTurnAsTheirCapsAndJoinsSay) {
+    // Two pixels at 45 degrees, some 8 and 12 pixels beyond the start and beyond the corner of a stroke 20 wide.
+    const struct {
+        VUXPrintLineAttribute cap, join;
+        Rgba near, far;
+    } cases[] = {{kLineCapFlat, kLineJoinBevel, kNothing, kNothing},
+                 {kLineCapRound, kLineJoinRound, kBlue, kNothing},
+                 {kLineCapSquare, kLineJoinMiter, kBlue, kBlue}};
+    const float corner[] = {30, 50, 70, 50, 70, 20};
+    Begin();
+    canvas->SetFillMode(kFillModeNone);
+    canvas->SetEdgeMode(kEdgeModeSolid);
+    canvas->SetDrawWidth(20);
+    for (const auto& [cap, join, near, far] : cases) {
+        canvas->Clear(kRasterizationOff);
+        canvas->SetLineCap(cap);
+        canvas->SetLineJoin(join);
+        canvas->DrawPolyline(3, corner);
+        EXPECT_THAT((std::array{At(24, 55), At(21, 58), At(75, 55), At(78, 58)}), ElementsAre(near, far, near, far));
+    }
+}
+
 TEST_F(CanvasGenerator, AnArcCoversOnlyItsAnglesAndIsFilledToItsChord) {
     Begin();
     canvas->DrawArcCircle(50, 50, 40, 0, kPi / 2, 0);
