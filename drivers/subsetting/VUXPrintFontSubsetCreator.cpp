@@ -131,8 +131,7 @@ private:
 
         listOfChar bytes;
         WriteFixed(bytes, iVersion);
-        for (const std::size_t field : {count, searchRange, entrySelector, rangeShift})
-            WriteSHORT(bytes, field);
+        for (const std::size_t field : {count, searchRange, entrySelector, rangeShift}) WriteSHORT(bytes, field);
 
         std::size_t offset = kOffsetTableSize + kDirectoryEntrySize * count;
         for (const Table& table : _tables) {

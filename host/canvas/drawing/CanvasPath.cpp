@@ -1,14 +1,108 @@
 #include "host/canvas/drawing/CanvasPath.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/math/VUXMathConstants.h"
 
 namespace vuxhost {
 namespace {
 
-/// Cairo counts in 24.8 fixed point; this leaves room for a stroke around the farthest point.
-constexpr double kFarthestPixel = 1 << 21;
+using Point = VUXMathPoint2D;
+using Cubic = std::array<Point, 4>;
+
+/// Cairo's scan converter overflows on an edge of more than about 2^17 pixels, so paths are held within a square
+/// of half that side around the largest canvas.
+constexpr double kReachMin = -16384;
+constexpr double kReachMax = 49152;
+/// Nothing that is drawn within this many pixels of that square's border can show.
+constexpr double kUnseenBorder = 8192;
+/// Further out a double no longer tells pixels apart.
+constexpr double kFarthestPixel = 1e15;
+
+Point Clamped(const Point& iPoint, double iMin, double iMax) {
+    return {std::clamp(iPoint.x, iMin, iMax), std::clamp(iPoint.y, iMin, iMax)};
+}
+
+Point HeldInReach(const Point& iPoint) { return Clamped(iPoint, kReachMin, kReachMax); }
+
+bool IsInReach(const Point& iPoint) { return HeldInReach(iPoint) == iPoint; }
+
+bool IsUnseen(const Cubic& iCurve) {
+    const auto isAside = [&](auto iCoordinate) {
+        const auto [least, greatest] = std::ranges::minmax(iCurve, {}, iCoordinate);
+        return greatest.*iCoordinate < kReachMin + kUnseenBorder || least.*iCoordinate > kReachMax - kUnseenBorder;
+    };
+    return isAside(&Point::x) || isAside(&Point::y);
+}
+
+Point Between(const Point& iFrom, const Point& iTo, double iShare = 0.5) { return iFrom + (iTo - iFrom) * iShare; }
+
+/// What lies out of reach runs along the border instead, which leaves the winding inside as it was.
+void AddLineInReach(const Point& iFrom, const Point& iTo, CanvasPath& ioPath) {
+    std::vector<double> crossings;
+    for (const auto coordinate : {&Point::x, &Point::y}) {
+        for (const double border : {kReachMin, kReachMax}) {
+            const double from = iFrom.*coordinate - border;
+            const double to = iTo.*coordinate - border;
+            if (from * to < 0) crossings.push_back(from / (from - to));
+        }
+    }
+    std::ranges::sort(crossings);
+    for (const double share : crossings) ioPath.LineTo(HeldInReach(Between(iFrom, iTo, share)));
+    ioPath.LineTo(HeldInReach(iTo));
+}
+
+void AddCurveInReach(const Cubic& iCurve, CanvasPath& ioPath) {
+    const auto& [start, control1, control2, end] = iCurve;
+    if (std::ranges::all_of(iCurve, IsInReach)) return ioPath.CubicTo(control1, control2, end);
+    if (IsUnseen(iCurve)) return AddLineInReach(start, end, ioPath);
+
+    const Point first = Between(start, control1);
+    const Point inner = Between(control1, control2);
+    const Point last = Between(control2, end);
+    const Point before = Between(first, inner);
+    const Point after = Between(inner, last);
+    const Point middle = Between(before, after);
+    AddCurveInReach({start, first, before, middle}, ioPath);
+    AddCurveInReach({middle, after, last, end}, ioPath);
+}
+
+CanvasPath PathInReach(const CanvasPath& iPath, CanvasPath::Use iUse) {
+    CanvasPath held;
+    const Point* next = iPath.Points().data();
+    Point start = *next;
+    Point current = start;
+    // The line that closes an area implicitly has to be led along the border like any other.
+    const auto endSubPath = [&] {
+        if (iUse == CanvasPath::Use::Area && current != start) AddLineInReach(current, start, held);
+    };
+    for (const CanvasPath::Verb verb : iPath.Verbs()) {
+        switch (verb) {
+            case CanvasPath::Verb::Move:
+                endSubPath();
+                start = current = *next++;
+                held.MoveTo(HeldInReach(start));
+                break;
+            case CanvasPath::Verb::Line:
+                AddLineInReach(current, *next, held);
+                current = *next++;
+                break;
+            case CanvasPath::Verb::Cubic:
+                AddCurveInReach({current, next[0], next[1], next[2]}, held);
+                current = next[2];
+                next += 3;
+                break;
+            case CanvasPath::Verb::Close:
+                AddLineInReach(current, start, held);
+                held.Close();
+                current = start;
+                break;
+        }
+    }
+    endSubPath();
+    return held;
+}
 
 }  // namespace
 
@@ -86,15 +180,15 @@ void CanvasPath::Close() {
     _current = _start;
 }
 
-CanvasPath CanvasPath::InPixels(const VUXMath3x3Matrix& iTransform) const {
+CanvasPath CanvasPath::InPixels(const VUXMath3x3Matrix& iTransform, Use iUse) const {
     CanvasPath path = *this;
     for (VUXMathPoint2D& point : path._points) {
         point = iTransform * point;
         if (std::isnan(point.x) || std::isnan(point.y)) return {};
-        point.x = std::clamp(point.x, -kFarthestPixel, kFarthestPixel);
-        point.y = std::clamp(point.y, -kFarthestPixel, kFarthestPixel);
+        point = Clamped(point, -kFarthestPixel, kFarthestPixel);
     }
-    return path;
+    if (std::ranges::all_of(path._points, IsInReach)) return path;
+    return PathInReach(path, iUse);
 }
 
 PixelBox CanvasPath::Bounds() const {

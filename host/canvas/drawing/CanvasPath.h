@@ -27,6 +27,7 @@ struct PixelBox {
 class CanvasPath {
 public:
     enum class Verb : char { Move, Line, Cubic, Close };
+    enum class Use { Area, Stroke };
 
     static CanvasPath Rectangle(double iX, double iY, double iWidth, double iHeight);
 
@@ -40,8 +41,9 @@ public:
                double iSweep);
     void Close();
 
-    /// The mapped path, held within the range of the rasteriser's fixed-point numbers. Empty when a point is NaN.
-    CanvasPath InPixels(const VUXMath3x3Matrix& iTransform) const;
+    /// The mapped path, with what lies far outside any canvas brought within the rasteriser's range. Empty when a
+    /// point is NaN.
+    CanvasPath InPixels(const VUXMath3x3Matrix& iTransform, Use iUse = Use::Area) const;
     /// These two are for a path in pixels, and go by the control points.
     PixelBox Bounds() const;
     double Length() const;

@@ -202,7 +202,7 @@ void VUX2DGSkiaDrawing::Stroke(const CanvasPath& iPath) {
 
     CanvasBitmap& bitmap = Bitmap();
     const VUXMath3x3Matrix& transform = bitmap.Transform();
-    const CanvasPath path = iPath.InPixels(transform);
+    const CanvasPath path = iPath.InPixels(transform, CanvasPath::Use::Stroke);
     const PixelBox bounds = state.pen.Bounds(path, transform);
     state.hasFreshGradient = false;
 

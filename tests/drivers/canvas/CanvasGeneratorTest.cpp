@@ -142,6 +142,23 @@ TEST_F(CanvasGenerator, StrokesEndAndTurnAsTheirCapsAndJoinsSay) {
     }
 }
 
+TEST_F(CanvasGenerator, ShapesThatReachFarBeyondTheCanvasKeepTheirCourse) {
+    for (const float far : {1e6f, 1e9f}) {
+        Begin();
+        // Below the line y = x / 2, which only the implied closing edge runs along.
+        canvas->DrawPolyline(3, std::array{0.0f, 0.0f, far, -far, far, far / 2}.data());
+        canvas->SetDrawWidth(4);
+        canvas->DrawLine(0, 0, far, 2 * far);
+        EXPECT_EQ(At(80, 38), kRed);
+        EXPECT_EQ(At(80, 42), kNothing);
+        EXPECT_EQ(At(40, 80), kBlue);
+    }
+    Begin();
+    canvas->DrawArcCircle(50, 30 - 1e6f, 1e6f, 0, 2 * kPi, 1);
+    canvas->DrawArcCircle(0, 0, INFINITY, 0, 1, 1);
+    EXPECT_THAT(Ink(), ElementsAre(0, 99, 0, 29));
+}
+
 TEST_F(CanvasGenerator, AnArcCoversOnlyItsAnglesAndIsFilledToItsChord) {
     Begin();
     canvas->DrawArcCircle(50, 50, 40, 0, kPi / 2, 0);

@@ -48,12 +48,13 @@ TEST(DrawableImage, SpansLeaveOutTheirEndAndNothingIsDrawnOutside) {
 }
 
 TEST(DrawableImage, LongSpansAndWhiteInkStopAtTheRightColumn) {
-    ExpectPicture({"...####.................####..", "........########.............."}, [](VUXDrawablePixelImage& ioImage) {
-        ioImage.DrawHLine(0, 3, 28);
-        ioImage.DrawHLine(1, 8, 16);
-        ioImage.SetColor(255, 255, 255);
-        ioImage.DrawHLine(0, 7, 24);
-    });
+    ExpectPicture({"...####.................####..", "........########.............."},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.DrawHLine(0, 3, 28);
+                      ioImage.DrawHLine(1, 8, 16);
+                      ioImage.SetColor(255, 255, 255);
+                      ioImage.DrawHLine(0, 7, 24);
+                  });
 }
 
 TEST(DrawableImage, ThinLinesAreSpansOrColumns) {

@@ -198,10 +198,9 @@ TEST(FontSubset, LaysCffSectionsOutInOrderWithOffsetsOfFiveBytes) {
     // The front takes 19 bytes and the Top DICT, which has 9 here and 29 afterwards. The charset is predefined.
     const std::string top = small(1) + "\x0F" + small(49) + "\x10" + small(37) + "\x11" + small(2) + small(28) + "\x12";
     const std::string source = CffFront(top) + small(3) + "\x13?" + subrs + Index({"a", "bb", "cc"}) + encoding;
-    const std::string expected =
-        CffFront(LongOperand(1) + "\x0F" + LongOperand(48) + "\x10" + LongOperand(56) + "\x11" + LongOperand(6) +
-                 LongOperand(67) + "\x12") +
-        encoding + Index({"a", "\x0E", "cc"}) + LongOperand(6) + "\x13" + subrs;
+    const std::string expected = CffFront(LongOperand(1) + "\x0F" + LongOperand(48) + "\x10" + LongOperand(56) +
+                                          "\x11" + LongOperand(6) + LongOperand(67) + "\x12") +
+                                 encoding + Index({"a", "\x0E", "cc"}) + LongOperand(6) + "\x13" + subrs;
 
     const std::string subset = SubsetOf(AroundCff(source), {2});
     EXPECT_EQ(TablesOf(subset).at(0).second, expected);
