@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <set>
 #include <tuple>
 
@@ -117,7 +118,9 @@ std::vector<VUXFontDescription> ListInstalledFonts() {
 
 std::optional<VUXFontDescription> MatchInstalledFont(const std::string& iFamily, bool iBold, bool iItalic) {
     const Pattern wanted = Own(FcPatternCreate());
-    FcPatternAddString(wanted.get(), FC_FAMILY, FcText(iFamily));
+    std::istringstream families(iFamily);
+    for (std::string family; std::getline(families >> std::ws, family, ',');)
+        FcPatternAddString(wanted.get(), FC_FAMILY, FcText(family));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, iBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(wanted.get(), FC_SLANT, iItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     return DescribeIfAny(BestMatch(wanted.get()));

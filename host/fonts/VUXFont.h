@@ -40,7 +40,8 @@ public:
     /// face. An unknown name gives the default font with iOrDefault, else null. The codes are not used by this host.
     static VUXFont* sGetFont(const VUXString& iName, unsigned iCode, bool iOrDefault);
     static VUXFont* sGetFont(const VUXString& iName, int iStyle, int iMapping, unsigned iCode);
-    /// The installed face nearest to a family such as "Arial" or "serif"; null only when the table is empty.
+    /// The installed face nearest to a family such as "Arial", or to the first that is there of a list such as
+    /// "Title, serif"; null only when the table is empty.
     static VUXFont* sGetNearestFont(const VUXString& iFamily, bool iBold, bool iItalic);
 
     /// Version 0 sizes TrueType text by its capitals, later ones by its em.

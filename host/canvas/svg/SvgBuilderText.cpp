@@ -75,10 +75,9 @@ struct Run {
 };
 
 VUXPrtTextAttributes TextAttributes(const Style& iStyle) {
-    std::string_view families = iStyle.fontFamily;
-    std::string family(TakeItem(families, ','));
-    std::erase_if(family, [](char iCharacter) { return iCharacter == '"' || iCharacter == '\''; });
-    VUXFont* font = VUXFont::sGetNearestFont(family.c_str(), iStyle.bold, iStyle.italic);
+    std::string families(iStyle.fontFamily);
+    std::erase_if(families, [](char iCharacter) { return iCharacter == '"' || iCharacter == '\''; });
+    VUXFont* font = VUXFont::sGetNearestFont(families.c_str(), iStyle.bold, iStyle.italic);
 
     VUXPrtTextAttributes attributes;
     attributes.SetFont(font);

@@ -22,6 +22,7 @@ TEST(Fonts, AreFoundByAnyOfTheirNames) {
     EXPECT_EQ(VUXFont::sGetDefaultFont(), "DejaVuSans.ttf");
     EXPECT_EQ(Font("DejaVu Sans"), regular);
     EXPECT_EQ(Font("DejaVu Sans Bold"), VUXFont::sGetNearestFont("DejaVu Sans", true, false));
+    EXPECT_EQ(Font("DejaVu Serif"), VUXFont::sGetNearestFont("No Such, DejaVu Serif, monospace", false, false));
     EXPECT_EQ(VUXFont::sGetFontName(regular->GetIndex() + 1), "DejaVuSans.ttf");
 
     EXPECT_EQ(Font("No such font"), nullptr);
