@@ -107,6 +107,11 @@ private:
     std::optional<Tile> PeriodicTile(Tiling iTiling, const Context& iContext);
     /// As many periods as cover `iArea` of the page.
     std::optional<Tile> CoveringTile(const Tiling& iTiling, const Bounds& iArea, const Context& iContext);
+    /// The same as one bitmap, for periods too many to draw one by one. `iToPeriods` makes each a unit square.
+    std::optional<Tile> BitmapTile(const Tiling& iTiling, const Box& iBox, const VUXMath3x3Matrix& iToPeriods,
+                                   const Context& iContext);
+    /// How many pixels the image of a tile has along a side of that length.
+    int TilePixels(double iSide, double iMost) const;
     VUXRef<VUXPixelImage> PaintTile(const Tile& iTile);
 
     Document& _document;

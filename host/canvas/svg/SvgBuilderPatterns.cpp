@@ -1,13 +1,16 @@
 #include "host/canvas/model/PathFlattening.h"
+#include "host/canvas/model/VUXPrtShapeElts.h"
 #include "host/canvas/svg/SvgBuilder.h"
 #include "host/canvas/svg/SvgTileImage.h"
+#include "host/kernel/VUXNumbers.h"
 
 // A canvas cuts the model's tile out of the page where it is drawn, so the tile must be an upright box on the page.
 
 namespace vuxhost::svg {
 namespace {
 
-constexpr double kMaxPeriodsInTile = 10e3;
+/// More periods than this in one shape are each small, and become pixels.
+constexpr double kMaxDrawnPeriods = 1500;
 
 /// In pixels of the document, around a tile that covers a shape: the canvas rounds its edges.
 constexpr double kCoverMargin = 2;
@@ -15,6 +18,7 @@ constexpr double kCoverMargin = 2;
 /// The image of a tile has this many pixels to a pixel of the document, within a bound on its sides.
 constexpr double kTileOversampling = 4;
 constexpr double kMaxTileSide = 1024;
+constexpr double kMaxBitmapTileSide = 2400;
 
 /// Only the canvas lets a pattern follow its shape's transform or fill a circle, so a shape is filled through a path
 /// around its area in the coordinates of the page. Text has no such path.
@@ -120,7 +124,8 @@ std::optional<Builder::Tile> Builder::CoveringTile(const Tiling& iTiling, const 
     const Bounds periods = MapBox(toPeriods, cover.box);
     const VUXMathPoint2D first(std::floor(periods.xMin), std::floor(periods.yMin));
     const double columns = std::ceil(periods.xMax) - first.x, rows = std::ceil(periods.yMax) - first.y;
-    if (!(columns >= 1 && rows >= 1 && columns * rows <= kMaxPeriodsInTile)) return std::nullopt;
+    if (!(columns >= 1 && rows >= 1 && std::isfinite(columns * rows))) return std::nullopt;
+    if (columns * rows > kMaxDrawnPeriods) return BitmapTile(iTiling, cover.box, toPeriods, iContext);
 
     auto content = VUXMakeRef<VUXPrtGroupElt>();
     cover.cost = (sizeof(VUXPrtGroupElt) + AddTileContent(iTiling, iContext, *content)) * columns * rows;
@@ -140,14 +145,39 @@ std::optional<Builder::Tile> Builder::CoveringTile(const Tiling& iTiling, const 
     return cover;
 }
 
-VUXRef<VUXPixelImage> Builder::PaintTile(const Tile& iTile) {
-    const auto pixels = [&](double iSide) {
-        const double wanted = std::ceil(iSide / _pixelSize * kTileOversampling);
-        return static_cast<int>(std::clamp(wanted, 1.0, _pixelsLeft > 0 ? kMaxTileSide : 1.0));
+std::optional<Builder::Tile> Builder::BitmapTile(const Tiling& iTiling, const Box& iBox,
+                                                 const VUXMath3x3Matrix& iToPeriods, const Context& iContext) {
+    const int width = TilePixels(iBox.width, kMaxBitmapTileSide), height = TilePixels(iBox.height, kMaxBitmapTileSide);
+    const VUXMath2x2Matrix periodToPixels =
+        LinearPart(Scaling(width / iBox.width, height / iBox.height) * iTiling.toPage * iTiling.tile.FromUnitSquare());
+    const auto pixelsAlong = [&](const VUXMathVector2D& iSide) {
+        return std::max(VUXToInt(std::ceil(std::min((periodToPixels * iSide).Norm(), kMaxTileSide))), 1);
     };
-    const int width = pixels(iTile.box.width), height = pixels(iTile.box.height);
+    const int periodWidth = pixelsAlong({1, 0}), periodHeight = pixelsAlong({0, 1});
+    _pixelsLeft -= width * height + periodWidth * periodHeight;
+
+    const auto content = VUXMakeRef<VUXPrtGroupElt>();
+    AddTileContent(iTiling, iContext, *content);
+    const VUXRef<VUXPixelImage> period = PaintTileImage(*content, _colors, iToPeriods, periodWidth, periodHeight);
+    Tile tile{iBox};
+    if (period) tile.image = RepeatTileImage(*period, iToPeriods * iBox.FromUnitSquare(), width, height);
+    if (!tile.image) return std::nullopt;
+    tile.drawing->AddChild(
+        VUXMakeRef<VUXPrtBitmapImageElt>(tile.image, VUXMathPoint2D(iBox.x, iBox.y), iBox.width, iBox.height));
+    return tile;
+}
+
+int Builder::TilePixels(double iSide, double iMost) const {
+    const double wanted = std::ceil(iSide / _pixelSize * kTileOversampling);
+    return static_cast<int>(std::clamp(wanted, 1.0, _pixelsLeft > 0 ? iMost : 1.0));
+}
+
+VUXRef<VUXPixelImage> Builder::PaintTile(const Tile& iTile) {
+    const Box& box = iTile.box;
+    const int width = TilePixels(box.width, kMaxTileSide), height = TilePixels(box.height, kMaxTileSide);
     _pixelsLeft -= width * height;
-    return PaintTileImage(*iTile.drawing, _colors, iTile.box, width, height);
+    return PaintTileImage(*iTile.drawing, _colors,
+                          Scaling(1 / box.width, 1 / box.height) * Translation(-box.x, -box.y), width, height);
 }
 
 }  // namespace vuxhost::svg

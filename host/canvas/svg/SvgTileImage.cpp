@@ -107,18 +107,14 @@ private:
     std::map<const VUXPixelImage*, CanvasRaster> _bitmaps;
 };
 
-}  // namespace
-
-VUXRef<VUXPixelImage> PaintTileImage(const VUXPrtNodeTreeElt& iDrawing, const VUXPrtColourTable& iColors,
-                                     const Box& iTile, int iWidth, int iHeight) {
+/// The image that `iPaint` leaves on a context whose units are its pixels.
+template <class Paint>
+VUXRef<VUXPixelImage> PaintedImage(int iWidth, int iHeight, Paint iPaint) {
     auto image = VUXAdopt(VUXPixelImage::Create(iWidth, iHeight, kPixelRGBA));
     if (!image) return nullptr;
     const PixelBox area{0, 0, iWidth, iHeight};
     CanvasRaster raster;
-    const CanvasContext context = raster.Open(area);
-    TilePainter painter(context.get(), iColors);
-    painter.Transform(Scaling(iWidth / iTile.width, iHeight / iTile.height) * Translation(-iTile.x, -iTile.y));
-    painter.Paint(&iDrawing, 1);
+    iPaint(raster.Open(area).get());
     raster.Read(area, image->GetPixelsToModify());
 
     // Where nothing is drawn the tile is white, for the generators that drop alpha.
@@ -126,6 +122,34 @@ VUXRef<VUXPixelImage> PaintTileImage(const VUXPrtNodeTreeElt& iDrawing, const VU
     for (int count = iWidth * iHeight; count > 0; --count, pixel += 4)
         if (pixel[3] == 0) std::fill_n(pixel, 3, 255);
     return image;
+}
+
+}  // namespace
+
+VUXRef<VUXPixelImage> PaintTileImage(const VUXPrtNodeTreeElt& iDrawing, const VUXPrtColourTable& iColors,
+                                     const VUXMath3x3Matrix& iToUnitSquare, int iWidth, int iHeight) {
+    return PaintedImage(iWidth, iHeight, [&](cairo_t* ioContext) {
+        TilePainter painter(ioContext, iColors);
+        painter.Transform(Scaling(iWidth, iHeight) * iToUnitSquare);
+        painter.Paint(&iDrawing, 1);
+    });
+}
+
+VUXRef<VUXPixelImage> RepeatTileImage(const VUXPixelImage& iPeriod, const VUXMath3x3Matrix& iToPeriods, int iWidth,
+                                      int iHeight) {
+    const CanvasSource source = CanvasRaster(iPeriod).Source();
+    cairo_pattern_set_extend(source.get(), CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(source.get(), CAIRO_FILTER_BILINEAR);
+    // One pixel is the same everywhere, and its scale may be more than a pattern's matrix can hold.
+    if (iPeriod.GetWidth() > 1 || iPeriod.GetHeight() > 1) {
+        const cairo_matrix_t matrix = ToCairo(Scaling(iPeriod.GetWidth(), iPeriod.GetHeight()) * iToPeriods *
+                                              Scaling(1.0 / iWidth, 1.0 / iHeight));
+        cairo_pattern_set_matrix(source.get(), &matrix);
+    }
+    return PaintedImage(iWidth, iHeight, [&](cairo_t* ioContext) {
+        cairo_set_source(ioContext, source.get());
+        cairo_paint(ioContext);
+    });
 }
 
 }  // namespace vuxhost::svg

@@ -155,6 +155,25 @@ TEST_F(VectorImageRender, DrawsSvgAsAnIndependentReaderDoes) {
     EXPECT_THAT(reports.TakeExpressions(), ElementsAre());
 }
 
+TEST_F(VectorImageRender, DrawsATurnedPatternHoweverFine) {
+    const auto draw = [&](const std::string& iPeriod) {
+        ASSERT_EQ(Load("<svg width='400' height='400'><pattern id='p' patternUnits='userSpaceOnUse' viewBox='0 0 2 2' "
+                       "patternTransform='rotate(45)' width='" + iPeriod + "' height='" + iPeriod +
+                       "'><rect width='1' height='2' fill='red'/></pattern>"
+                       "<rect width='400' height='400' fill='url(#p)'/></svg>"),
+                  S_OK);
+        render->SetMarginsInPixels(std::array{0, 0, 0, 0}.data());
+        render->SetScale(1);
+        ASSERT_EQ(render->RenderToPixelImage(&image), S_OK);
+    };
+    // Red where the document's x + y, modulo 10, is below 5: 202 in the first of these pixels, 207 in the second.
+    draw("7.0710678");
+    EXPECT_NEAR(PixelAt(*image, 101, 299)[3], 255, 20);
+    EXPECT_NEAR(PixelAt(*image, 106, 299)[3], 0, 20);
+    draw("0.0001");
+    EXPECT_NEAR(PixelAt(*image, 101, 299)[3], 128, 10);
+}
+
 TEST_F(VectorImageRender, DrawsAnEmbeddedImageTheRightWayUp) {
     // A PNG of one red pixel above one blue.
     ASSERT_EQ(Load("<svg width='40' height='40'><image width='40' height='40' href='data:image/png;base64,"
