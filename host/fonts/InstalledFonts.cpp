@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include <fontconfig/fontconfig.h>

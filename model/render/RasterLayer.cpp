@@ -7,6 +7,9 @@
 namespace vuxprt {
 namespace {
 
+/// In pixels. A thin upright strip, zoomed to the full width, would take gigabytes.
+constexpr int kMaxCroppedHeight = 16384;
+
 int Rounded(float iValue) { return VUXToInt(iValue + 0.5f); }
 
 /// The pixel, of iCount between iMin and iMax, at which a coordinate lies.
@@ -29,6 +32,10 @@ RasterLayer CropRasterizationData(const RasterLayer& iSource, float iX0, float i
     if (!part) return {};
 
     if (right != left) height = Rounded((iY1 - iY0) / (iX1 - iX0) * static_cast<float>(width));
+    if (height > kMaxCroppedHeight) {
+        width = std::max(Rounded(static_cast<float>(width) * kMaxCroppedHeight / static_cast<float>(height)), 1);
+        height = kMaxCroppedHeight;
+    }
     return {VUXAdopt(part->CreateZoomedImage(width, height, kZoomSmooth)), iX0, iY0, iX1, iY1};
 }
 

@@ -21,7 +21,8 @@ struct RasterLayer {
     VUXRasterizationData Data() const { return {image.Get(), xMin, yMin, xMax, yMax}; }
 };
 
-/// The part of a layer within a box, zoomed to the layer's width in pixels; empty when there is no such part.
+/// The part of a layer within a box, zoomed to the layer's width in pixels unless that makes it very tall.
+/// Empty when there is no such part.
 RasterLayer CropRasterizationData(const RasterLayer& iSource, float iX0, float iY0, float iX1, float iY1);
 
 /// Cuts a layer down to what a clip path or mask lets through. An empty clip layer changes nothing.

@@ -77,6 +77,7 @@ void VUXPrintModelRender::SetModel(VUXPrtModel* iModel) { _paModel = VUXRetain(i
 void VUXPrintModelRender::SetGenerator(VUXPrintGenerator* iGenerator) {
     _paGenerator = VUXRetain(iGenerator);
     _p2DGenerator = VUXDynamicCast<VUX2DGTextureGenerator>(iGenerator);
+    _use2DGenerator = _p2DGenerator != nullptr;
 }
 
 int VUXPrintModelRender::Draw() {
@@ -162,7 +163,7 @@ int VUXPrintModelRender::Draw(VUXPrtGraphicPrimitiveElt* iprChildElt) {
     if (!CanDraw(iprChildElt, "iprChildElt")) return -1;
     if (!iprChildElt->IsVisible()) return 1;
 
-    if (_p2DGenerator) {
+    if (_use2DGenerator) {
         CanvasScope effects(_p2DGenerator);
         if (!PushClips(*iprChildElt, effects)) return 1;
         PushLayers(*iprChildElt, effects);

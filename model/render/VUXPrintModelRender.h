@@ -60,6 +60,9 @@ private:
         bool stroke = false;
     };
 
+    /// What becomes of a closed figure's fill mode when a filled shape is part of its boundary.
+    enum class FigureFill { SwitchedOff, Kept };
+
     // Pages
     Placement CurrentPlacement() const;
     void PlaceImage(const VUXPrtImageElt& iImage, const Placement& iPage, bool iMovesOrigin);
@@ -104,13 +107,15 @@ private:
     void SelectDrawColor(unsigned int iIndex);
     void SelectFillColor(unsigned int iIndex);
     void DefineColor(int iSlot, unsigned int iIndex);
+    /// The generator's index of a model colour, which is defined first in iSlot when the table was too large.
+    int GeneratorColor(unsigned int iIndex, int iSlot);
     void SetLineType(const VUXPrtStrokeAttributes& iStroke);
     void SetImagePattern(const VUXPrtFillAttributes& iFill);
     void SetCanvasPattern(const VUXPrtFillAttributes& iFill, VUXPrtPatternElt* iPattern);
     float Transparency(unsigned char iPaintOpacity, const VUXPrtGraphicPrimitiveElt& iElement) const;
     /// Sets the paint of the parts that the shape's style asks for and switches the others off. Answers the parts to
     /// draw, which inside a filled closed figure is the outline alone.
-    Parts InitShapeAttributes(VUXPrtShapeElt& iShape);
+    Parts InitShapeAttributes(VUXPrtShapeElt& iShape, FigureFill iFigureFill = FigureFill::SwitchedOff);
     void SwitchOffOtherParts(Parts iParts);
 
     // Structure
@@ -172,7 +177,8 @@ private:
     VUXPrtTransformAttributes _figureTransform;      ///< The share of closed figures in that, which no canvas gets.
     VUXPrintParameters _parameters;
     VUXMathPoint2D _textPosition;                     ///< Where a text without a position starts, unmapped.
-    VUX2DGTextureGenerator* _p2DGenerator = nullptr;  ///< The generator again, when it is the canvas generator.
+    bool _use2DGenerator = false;                     ///< Whether the generator is the canvas generator.
+    VUX2DGTextureGenerator* _p2DGenerator = nullptr;  ///< The generator again in that case, else null.
     bool _inClipPath = false;
     bool _inMask = false;
     bool _knockoutGroup = false;

@@ -9,6 +9,7 @@
 #include "model/render/DrawStyle.h"
 #include "model/render/RenderScopes.h"
 #include "model/render/VUXPrintModelRender.h"
+#include "scene/primitives/VUXPrintPrimitive.h"
 
 using namespace vuxprt;
 
@@ -17,6 +18,15 @@ namespace {
 // The generator's colours that are defined anew for each use when the model has too many.
 constexpr int kStrokeSlot = 0;
 constexpr int kFillSlot = 1;
+/// Never taken by a model's table.
+constexpr int kMaskWhiteSlot = kColorTableSize - 1;
+
+/// Black without a table.
+Rgb ColorOf(const VUXPrtColourTable* iTable, unsigned int iIndex) {
+    unsigned char red = 0, green = 0, blue = 0;
+    if (iTable) iTable->GetColour(iIndex, red, green, blue);
+    return {red / 255.0f, green / 255.0f, blue / 255.0f};
+}
 
 VUXPrintFillRule FillRuleOf(const VUXPrtFillAttributes& iFill) {
     return iFill.GetFillRule() == VUXPrtFillRule::NonZero ? kFillRuleNonZero : kFillRuleEvenOdd;
@@ -45,7 +55,7 @@ int VUXPrintModelRender::InitStrokeAttributes(const VUXPrtStrokeAttributes& iStr
         SelectDrawColor(iStroke.GetStrokeColorIndex());
     } else if (iStroke.GetStrokeMode() == VUXPrtStrokeMode::Gradient &&
                HasGradient(iStroke.GetGradient(), "Stroke gradient pointer is null.")) {
-        if (!_p2DGenerator) SelectDrawColor(iStroke.GetStrokeColorIndex());
+        if (!_use2DGenerator) SelectDrawColor(iStroke.GetStrokeColorIndex());
         _paGenerator->SetEdgeMode(kEdgeModeGradient);
         SetGeneratorGradient(*iStroke.GetGradient());
     }
@@ -67,12 +77,12 @@ int VUXPrintModelRender::InitFillAttributes(const VUXPrtFillAttributes& iFill, V
             SelectFillColor(iFill.GetFillColorIndex());
             break;
         case VUXPrtFillStyle::Pattern:
-            _p2DGenerator ? SetCanvasPattern(iFill, ipGPElt->GetFillPattern()) : SetImagePattern(iFill);
+            _use2DGenerator ? SetCanvasPattern(iFill, ipGPElt->GetFillPattern()) : SetImagePattern(iFill);
             break;
         case VUXPrtFillStyle::Gradient:
             if (!HasGradient(iFill.GetGradient(), "Fill gradient pointer is null.")) break;
             // A generator without gradients paints in the current colour, which must not be that of an earlier element.
-            if (!_p2DGenerator) SelectFillColor(iFill.GetFillColorIndex());
+            if (!_use2DGenerator) SelectFillColor(iFill.GetFillColorIndex());
             _paGenerator->SetFillMode(kFillModeGradient);
             SetGeneratorGradient(*iFill.GetGradient());
             break;
@@ -83,12 +93,13 @@ int VUXPrintModelRender::InitFillAttributes(const VUXPrtFillAttributes& iFill, V
     return 1;
 }
 
-VUXPrintModelRender::Parts VUXPrintModelRender::InitShapeAttributes(VUXPrtShapeElt& iShape) {
-    const Parts parts{WantsFill(iShape.GetDrawStyle()) && !_closedFigureMode, WantsStroke(iShape.GetDrawStyle())};
+VUXPrintModelRender::Parts VUXPrintModelRender::InitShapeAttributes(VUXPrtShapeElt& iShape, FigureFill iFigureFill) {
+    const bool mayFill = !_closedFigureMode || iFigureFill == FigureFill::Kept;
+    const Parts parts{WantsFill(iShape.GetDrawStyle()) && mayFill, WantsStroke(iShape.GetDrawStyle())};
     if (parts.fill) InitFillAttributes(iShape.GetFillAttributes(), &iShape);
     if (parts.stroke) InitStrokeAttributes(iShape.GetStrokeAttributes(), &iShape);
     SwitchOffOtherParts(parts);
-    return {parts.fill, parts.stroke || _closedFigureMode};
+    return _closedFigureMode ? Parts{.stroke = true} : parts;
 }
 
 void VUXPrintModelRender::SwitchOffOtherParts(Parts iParts) {
@@ -100,26 +111,32 @@ void VUXPrintModelRender::SwitchOffOtherParts(Parts iParts) {
 
 float VUXPrintModelRender::Transparency(unsigned char iPaintOpacity, const VUXPrtGraphicPrimitiveElt& iElement) const {
     // On the canvas the element's own opacity is that of its layer.
-    return iPaintOpacity / 255.0f * (_p2DGenerator ? 1.0f : iElement.GetOpacity() / 255.0f);
+    return iPaintOpacity / 255.0f * (_use2DGenerator ? 1.0f : iElement.GetOpacity() / 255.0f);
 }
 
 void VUXPrintModelRender::DefineColor(int iSlot, unsigned int iIndex) {
-    unsigned char red = 0, green = 0, blue = 0;
-    if (_pColourTable) _pColourTable->GetColour(iIndex, red, green, blue);
-    _paGenerator->DefineColor(iSlot, red / 255.0f, green / 255.0f, blue / 255.0f);
+    const auto [red, green, blue] = ColorOf(_pColourTable, iIndex);
+    _paGenerator->DefineColor(iSlot, red, green, blue);
+}
+
+int VUXPrintModelRender::GeneratorColor(unsigned int iIndex, int iSlot) {
+    // White in a mask is no ink: printed as black, it would hide what it is there to show.
+    if (_inMask && _parameters.GetWhitePixel() && ColorOf(_pColourTable, iIndex) == kWhite) {
+        const auto [red, green, blue] = kKeptWhite;
+        _paGenerator->DefineColor(kMaskWhiteSlot, red, green, blue);
+        return kMaskWhiteSlot;
+    }
+    if (_colorMode) return static_cast<int>(iIndex);
+    DefineColor(iSlot, iIndex);
+    return iSlot;
 }
 
 void VUXPrintModelRender::SelectDrawColor(unsigned int iIndex) {
-    if (_colorMode) return _paGenerator->SelectDrawColor(static_cast<int>(iIndex));
-    if (!_pColourTable) return;
-    DefineColor(kStrokeSlot, iIndex);
-    _paGenerator->SelectDrawColor(kStrokeSlot);
+    if (_colorMode || _pColourTable) _paGenerator->SelectDrawColor(GeneratorColor(iIndex, kStrokeSlot));
 }
 
 void VUXPrintModelRender::SelectFillColor(unsigned int iIndex) {
-    if (_colorMode) return _paGenerator->SelectFillColor(static_cast<int>(iIndex));
-    DefineColor(kFillSlot, iIndex);
-    _paGenerator->SelectFillColor(kFillSlot);
+    _paGenerator->SelectFillColor(GeneratorColor(iIndex, kFillSlot));
 }
 
 void VUXPrintModelRender::SetLineType(const VUXPrtStrokeAttributes& iStroke) {

@@ -68,9 +68,9 @@ int VUXPrintModelRender::DrawEllipticalArc(VUXPrtEllipticalArcElt* iprElliptical
 
 void VUXPrintModelRender::DrawWholeConic(VUXPrtShapeElt& iShape, const Conic& iConic) {
     if (DrawsNothing(iShape.GetDrawStyle())) return;
-    const Parts parts = InitShapeAttributes(iShape);
+    const Parts parts = InitShapeAttributes(iShape, FigureFill::Kept);
     const ElementScope transform(_transformAttributes, _p2DGenerator, iShape.GetTransformAttributes());
-    if (const std::optional<Conic> placed = _p2DGenerator ? iConic : Transformed(iConic, _transformAttributes))
+    if (const std::optional<Conic> placed = _use2DGenerator ? iConic : Transformed(iConic, _transformAttributes))
         return SendConic(*placed, parts);
     SendPolygon(Mapped(Discretised(iConic)));
 }
@@ -78,12 +78,12 @@ void VUXPrintModelRender::DrawWholeConic(VUXPrtShapeElt& iShape, const Conic& iC
 void VUXPrintModelRender::DrawArc(VUXPrtShapeElt& iShape, const Conic& iArc) {
     if (DrawsNothing(iShape.GetDrawStyle())) return;
     const TransformScope transform(_transformAttributes, iShape.GetTransformAttributes());
-    const Parts parts = InitShapeAttributes(iShape);
+    const Parts parts = InitShapeAttributes(iShape, FigureFill::Kept);
     const CanvasScope pushed(_p2DGenerator, OffCanvasTransform(iShape));
 
     // The pieces of a figure's boundary must follow one another.
     std::optional<Conic> placed = CounterClockwise(iArc, _closedFigureMode);
-    if (placed && !_p2DGenerator)
+    if (placed && !_use2DGenerator)
         placed = CounterClockwise(Transformed(*placed, _transformAttributes), _closedFigureMode);
     if (placed) return SendConic(*placed, parts);
 
@@ -94,6 +94,6 @@ void VUXPrintModelRender::DrawArc(VUXPrtShapeElt& iShape, const Conic& iArc) {
 
 void VUXPrintModelRender::SendConic(const Conic& iConic, Parts iParts) {
     // The canvas fills and strokes in one call, as its modes say.
-    if (iParts.fill && !_p2DGenerator) Send(*_paGenerator, iConic, true);
-    if (iParts.stroke || _p2DGenerator) Send(*_paGenerator, iConic, false);
+    if (iParts.fill && !_use2DGenerator) Send(*_paGenerator, iConic, true);
+    if (iParts.stroke || _use2DGenerator) Send(*_paGenerator, iConic, false);
 }

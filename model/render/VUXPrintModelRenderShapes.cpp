@@ -43,7 +43,7 @@ std::vector<float> VUXPrintModelRender::Mapped(std::vector<float> iPoints) const
 }
 
 std::vector<float> VUXPrintModelRender::ForGenerator(std::vector<float> iPoints) const {
-    return _p2DGenerator ? std::move(iPoints) : Mapped(std::move(iPoints));
+    return _use2DGenerator ? std::move(iPoints) : Mapped(std::move(iPoints));
 }
 
 VUXPrtTransformAttributes VUXPrintModelRender::OffCanvasTransform(const VUXPrtGraphicPrimitiveElt& iElement) const {
@@ -55,7 +55,7 @@ VUXPrtTransformAttributes VUXPrintModelRender::OffCanvasTransform(const VUXPrtGr
 template <class Send>
 void VUXPrintModelRender::SendBoundary(Send iSend) {
     // With both modes off a generator drops a polygon, even as the boundary of a figure.
-    const bool lendsEdge = _closedFigureMode && !_figureHasEdge && !_p2DGenerator;
+    const bool lendsEdge = _closedFigureMode && !_figureHasEdge && !_use2DGenerator;
     if (lendsEdge) _paGenerator->SetEdgeMode(kEdgeModeSolid);
     iSend();
     if (lendsEdge) _paGenerator->SetEdgeMode(kEdgeModeNone);
@@ -85,13 +85,13 @@ int VUXPrintModelRender::DrawPolyline(VUXPrtPolylineElt* iprPolylineElt) {
     const Parts parts{WantsFill(style), WantsStroke(style)};
     if (parts.fill) InitFillAttributes(iprPolylineElt->GetFillAttributes(), iprPolylineElt);
     if (parts.stroke) InitStrokeAttributes(iprPolylineElt->GetStrokeAttributes(), iprPolylineElt);
-    if (_p2DGenerator) SwitchOffOtherParts(parts);
+    if (_use2DGenerator) SwitchOffOtherParts(parts);
 
     const ElementScope transform(_transformAttributes, _p2DGenerator, iprPolylineElt->GetTransformAttributes());
     const std::vector<float> points = ForGenerator(ToFloats(iprPolylineElt->GetPointArray()));
     if (points.empty()) return 1;
-    if (parts.fill && !_p2DGenerator) {
-        _paGenerator->DrawPolygon(PointCount(points), points.data());
+    if (parts.fill && !_use2DGenerator) {
+        SendPolygon(points);
     } else {
         _paGenerator->DrawPolyline(PointCount(points), points.data());
     }
@@ -148,7 +148,7 @@ int VUXPrintModelRender::DrawRectangle(VUXPrtRectangleElt* iprRectangleElt) {
     iprRectangleElt->GetRadius(radii.x, radii.y);
     const VUXMathPoint2Df a(first), b(second);
     const std::vector<float> outline{a.x, a.y, b.x, a.y, b.x, b.y, a.x, b.y, a.x, a.y};
-    if (_p2DGenerator) {
+    if (_use2DGenerator) {
         const float height = std::abs(b.y - a.y);
         _p2DGenerator->DrawRectangle(a.x, a.y - height, std::abs(b.x - a.x), height, static_cast<float>(radii.x),
                                      static_cast<float>(radii.y));
@@ -213,7 +213,7 @@ int VUXPrintModelRender::DrawMarker(VUXPrtMarkerElt* iElement) {
     // Only the point is mapped, never pushed, so that the marker keeps its size.
     std::vector<float> center = ToFloats({&point, 1});
     TransformPointArray(1, center.data(),
-                        MatrixOf(_p2DGenerator ? OffCanvasTransform(*iElement) : _transformAttributes));
+                        MatrixOf(_use2DGenerator ? OffCanvasTransform(*iElement) : _transformAttributes));
     _paGenerator->DrawMarker(center[0], center[1], kind, static_cast<float>(size));
     return 1;
 }
@@ -228,7 +228,7 @@ int VUXPrintModelRender::DrawBitmapImage(VUXPrtBitmapImageElt* iprBitmapImageElt
     VUXMathPoint2D origin = iprBitmapImageElt->GetOrigin();
     VUXMathVector2D size;
     iprBitmapImageElt->GetSize(size.x, size.y);
-    if (!_p2DGenerator) PlaceUpright(_transformAttributes, origin, size);
+    if (!_use2DGenerator) PlaceUpright(_transformAttributes, origin, size);
     StretchTo(*image, size);
     _paGenerator->DrawBitmap(static_cast<float>(origin.x), static_cast<float>(origin.y), 0, image);
     return 1;

@@ -22,7 +22,7 @@ int VUXPrintModelRender::DrawGroup(VUXPrtGroupElt* iprGroupElt) {
     _paGenerator->BeginGroup(iprGroupElt->GetId());
     {
         const ElementScope transform(_transformAttributes, _p2DGenerator, iprGroupElt->GetTransformAttributes());
-        const bool blends = _p2DGenerator && iprGroupElt->GetAdobeAttributes().IsDefined();
+        const bool blends = _use2DGenerator && iprGroupElt->GetAdobeAttributes().IsDefined();
         blends ? DrawBlendingGroup(*iprGroupElt) : DrawChildren(*iprGroupElt);
     }
     _paGenerator->EndGroup();

@@ -74,7 +74,7 @@ void VUXPrintModelRender::InitTextPaint(VUXPrtTextElt* ipTextElt) {
     if (parts.stroke) std::ignore = VUX_CHECK_TRUE(InitStrokeAttributes(ipTextElt->GetStrokeAttributes(), ipTextElt));
 
     // Other generators write text in the draw colour.
-    if (!_p2DGenerator && WantsFill(style)) {
+    if (!_use2DGenerator && WantsFill(style)) {
         const VUXPrtFillAttributes& fillAttributes = ipTextElt->GetFillAttributes();
         SelectDrawColor(fillAttributes.GetFillColorIndex());
         std::ignore = VUX_CHECK_TRUE(InitFillAttributes(fillAttributes, ipTextElt));
@@ -92,10 +92,10 @@ int VUXPrintModelRender::DrawTextChildren(const VUXPrtTextElt& iContainer) {
 
 void VUXPrintModelRender::DrawString(const VUXPrtTextElt& iText) {
     TextSetting setting(_textPosition, iText.GetTextAttributes());
-    if (!_p2DGenerator) setting.Transform(_transformAttributes);
+    if (!_use2DGenerator) setting.Transform(_transformAttributes);
     SendTextAttributes(*_paGenerator, iText.GetTextAttributes(), setting);
 
-    const std::vector<float> scissor = _p2DGenerator ? std::vector<float>() : ClippingRing(iText);
+    const std::vector<float> scissor = _use2DGenerator ? std::vector<float>() : ClippingRing(iText);
     if (!scissor.empty()) _paGenerator->BeginDrawScissor(PointCount(scissor), scissor.data());
     _paGenerator->DrawGeometricText(setting.position.x, setting.position.y, iText.GetText());
     if (!scissor.empty()) _paGenerator->EndDrawScissor();

@@ -176,8 +176,8 @@ VUXRef<VUXPixelImage> Builder::PaintTile(const Tile& iTile) {
     const Box& box = iTile.box;
     const int width = TilePixels(box.width, kMaxTileSide), height = TilePixels(box.height, kMaxTileSide);
     _pixelsLeft -= width * height;
-    return PaintTileImage(*iTile.drawing, _colors,
-                          Scaling(1 / box.width, 1 / box.height) * Translation(-box.x, -box.y), width, height);
+    return PaintTileImage(*iTile.drawing, _colors, Scaling(1 / box.width, 1 / box.height) * Translation(-box.x, -box.y),
+                          width, height);
 }
 
 }  // namespace vuxhost::svg

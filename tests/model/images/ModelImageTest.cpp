@@ -3,6 +3,7 @@
 #include "printers/device/VUXPrinterDevice.h"
 #include "printers/manager/VUXPrinterManager.h"
 #include "tests/support/CheckReports.h"
+#include "tests/support/FakePlugIn.h"
 #include "tests/support/ModelScenes.h"
 #include "tests/support/PrintedPage.h"
 #include "tests/support/RecordingGenerator.h"
@@ -81,6 +82,28 @@ TEST_F(ModelImage, FitsThePaperToEachPageOnRequest) {
     ASSERT_EQ(VUXPrintModelImage(ModelOf({ModelPage({}), Titled("")}).Get()).Print(&device, _parameters, 1), 1);
     EXPECT_EQ(generator._parameters.GetCurrentForm().GetName(), "A4 ISO");
     EXPECT_EQ(generator._parameters.GetCurrentForm().GetOrientation(), kOrientationLandscape);
+}
+
+TEST_F(ModelImage, GoesToThePlugInForAnExternalPrinterWhenThatIsAllowed) {
+    setenv("VUXPrintPlugIn", "PlugIn", 1);
+    PlugIn::Register();
+    VUXPrinter printer;
+    printer.SetExternal();
+    struct Device : VUXPrinterDevice {
+        using VUXPrinterDevice::VUXPrinterDevice;
+        int Begin(const VUXPrintParameters&) override {
+            events.push_back("Begin");
+            return 0;
+        }
+    } device(&printer);
+    VUXPrintModelImage image(ModelOf({Titled("a")}).Get());
+    image.SetDescription("plan");
+
+    EXPECT_EQ(image.Print(&device, _parameters, 1), 1);
+    PlugIn::answer = 5;
+    EXPECT_EQ(image.Print(&device, _parameters, 1), 0);
+    EXPECT_EQ(image.Print(&device, _parameters, 0), 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("plan mapped 0", "plan mapped 0", "Begin"));
 }
 
 TEST_F(ModelImage, PrintsPageByPageOnAPrinter) {

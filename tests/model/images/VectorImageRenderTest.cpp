@@ -158,7 +158,8 @@ TEST_F(VectorImageRender, DrawsSvgAsAnIndependentReaderDoes) {
 TEST_F(VectorImageRender, DrawsATurnedPatternHoweverFine) {
     const auto draw = [&](const std::string& iPeriod) {
         ASSERT_EQ(Load("<svg width='400' height='400'><pattern id='p' patternUnits='userSpaceOnUse' viewBox='0 0 2 2' "
-                       "patternTransform='rotate(45)' width='" + iPeriod + "' height='" + iPeriod +
+                       "patternTransform='rotate(45)' width='" +
+                       iPeriod + "' height='" + iPeriod +
                        "'><rect width='1' height='2' fill='red'/></pattern>"
                        "<rect width='400' height='400' fill='url(#p)'/></svg>"),
                   S_OK);

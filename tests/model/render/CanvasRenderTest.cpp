@@ -94,6 +94,20 @@ TEST_F(CanvasRender, PlacesMarkersSwitchesSymbolsAndArcsOfFigures) {
     }
 }
 
+TEST_F(CanvasRender, AGradientMovesWithTheOriginOfItsSymbol) {
+    const auto gradient = VUXMakeRef<VUXPrintGradientLinear>(Point(9, 0), Point(11, 0));
+    gradient->AddStop({0, {1, 0, 0, 1}});
+    gradient->AddStop({1, {0, 0, 1, 1}});
+    VUXPrtFillAttributes fill;
+    fill.SetGradient(gradient);
+    const auto box = ModelBox(0, 0, 20, 10);
+    box->SetFillAttributes(fill);
+    const auto symbol = VUXMakeRef<VUXPrtSymbolElt>(Point(-50, 0));
+    symbol->AddChild(box);
+    Draw({symbol});
+    EXPECT_THAT((std::array{At(55, 5), At(65, 5)}), testing::ElementsAre(kRed, kBlue));
+}
+
 TEST_F(CanvasRender, OpacityActsOnce) {
     const auto bitmap =
         VUXMakeRef<VUXPrtBitmapImageElt>(VUXAdopt(VUXPixelImage::Create(1, 1, kPixelRGB)), Point(), 10, 10);

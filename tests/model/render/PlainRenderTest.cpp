@@ -309,12 +309,12 @@ TEST_F(PlainRender, TheChildrenOfAFilledFigureAreItsBoundary) {
     const auto figure = Filled(Holding<VUXPrtClosedFigureElt>(
         {Holding<Region>({Filled(Circle(), kModelBlue, kFill | kStroke)}), Holding<Region>({}),
          Holding<Region>({Arc(1, 0), VUXMakeRef<VUXPrtPolygonElt>(kCorner)})}));
-    EXPECT_THAT(CallsFor({figure}),
-                ElementsAre("SetPolygonFillRule 1", "SetFillMode 1", "SelectFillColor 1", "SetFillColorTransparency 1",
-                            "BeginClosedFigure", "SetEdgeMode 0", "StartNewRegion", "SetFillMode 0",
-                            "DrawArcCircle (10,0) 2 0 6.283 0", "StartNewRegion", "SetFillMode 0",
-                            StartsWith("DrawPolyline (11.081,1.683)"), "SetFillMode 0", "SetEdgeMode 1",
-                            "DrawPolygon (0,0) (4,0) (4,3)", "SetEdgeMode 0", "EndClosedFigure"));
+    EXPECT_THAT(
+        CallsFor({figure}),
+        ElementsAre("SetPolygonFillRule 1", "SetFillMode 1", "SelectFillColor 1", "SetFillColorTransparency 1",
+                    "BeginClosedFigure", "SetEdgeMode 0", "StartNewRegion", "DrawArcCircle (10,0) 2 0 6.283 0",
+                    "StartNewRegion", "SetFillMode 0", StartsWith("DrawPolyline (11.081,1.683)"), "SetFillMode 0",
+                    "SetEdgeMode 1", "DrawPolygon (0,0) (4,0) (4,3)", "SetEdgeMode 0", "EndClosedFigure"));
     EXPECT_THAT(CallsFor({Holding<VUXPrtClosedFigureElt>({Line()})}), testing::Not(Contains("BeginClosedFigure")));
 }
 

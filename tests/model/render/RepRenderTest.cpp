@@ -1,0 +1,69 @@
+// The picture that the model render makes in a 2D rep, where effects are worked on rasters.
+
+#include <gmock/gmock.h>
+
+#include "drivers/rep/VUXPrintRepDevice.h"
+#include "host/scene/reps/VUX2DReps.h"
+#include "model/images/VUXPrintModelImage.h"
+#include "model/render/RasterLayer.h"
+#include "scene/images/VUXPrint2DRepImageBase.h"
+#include "tests/support/ModelScenes.h"
+#include "tests/support/RecordingGenerator.h"
+
+namespace {
+
+using namespace vuxtest;
+using testing::ElementsAre;
+
+ModelElement Disc(double iX, double iY, double iRadius, ModelColor iColor = kModelBlack) {
+    return Filled(VUXMakeRef<VUXPrtCircleElt>(VUXMathPoint2D(iX, iY), iRadius), iColor);
+}
+
+ModelElement Clipped(ModelElement iElement, const ModelElement& iClip) {
+    iElement->SetClipPath(Holding<VUXPrtClipPathElt>({iClip}));
+    return iElement;
+}
+
+/// Draws on a black square of 100 units, one pixel to a unit, with white printing as black.
+class RepRender : public testing::Test {
+protected:
+    static constexpr Rgba kGround{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+    void Draw(const ModelElement& iElement) {
+        const auto bag = VUXAdopt(VUX2DBagRep::CreateRep());
+        VUXPrintRepDevice device(bag.Get(), nullptr, 0);
+        VUXPrintModelImage image(ModelOf({ModelPage({ModelBox(0, 0, 100, 100, kModelBlack), iElement})}).Get());
+        EXPECT_EQ(image.Print(&device, PlainA4(), 0), 1);
+        VUXPrint2DRepImageBase picture(bag.Get());
+        picture.GetSupport()->SetViewMode(kViewTextures, 1);
+        _pixels = VUXAdopt(picture.Rasterize(100));
+    }
+
+    Rgba At(int iX, int iY) const { return PixelAt(*_pixels, iX, iY); }
+
+private:
+    VUXRef<VUXPixelImage> _pixels;
+};
+
+TEST_F(RepRender, NestedClipsKeepWhatWasDrawnBeforeThem) {
+    const auto inner = Clipped(ModelBox(0, 0, 100, 100, kModelBlue), Disc(50, 50, 15));
+    Draw(Clipped(Holding({ModelBox(0, 0, 100, 50), inner}), Disc(50, 50, 40)));
+    EXPECT_THAT((std::array{At(50, 50), At(50, 20), At(50, 80), At(15, 15)}),
+                ElementsAre(kBlue, kRed, kGround, kGround));
+}
+
+TEST_F(RepRender, AWhiteMaskLetsThroughEvenWhenWhitePrintsAsBlack) {
+    const auto box = Placed(Steps().Move(20, 0), ModelBox(0, 0, 80, 100));
+    box->SetMask(Holding<VUXPrtMaskElt>({Disc(40, 60, 30, kModelWhite), Disc(40, 70, 8)}));
+    Draw(box);
+    EXPECT_THAT((std::array{At(60, 45), At(60, 70), At(34, 34)}), ElementsAre(kRed, kGround, kGround));
+}
+
+TEST(RasterLayer, AThinStripStaysSmall) {
+    const vuxprt::RasterLayer page{VUXAdopt(VUXPixelImage::Create(640, 640, kPixelRGBA)), 0, 0, 200, 200};
+    const vuxprt::RasterLayer strip = vuxprt::CropRasterizationData(page, 10, 0, 10.5f, 200);
+    ASSERT_TRUE(strip.image);
+    EXPECT_LT(strip.image->GetWidth() * strip.image->GetHeight(), 1'000'000);
+}
+
+}  // namespace
