@@ -71,7 +71,7 @@ HRESULT VUXVectorImageRenderImpl::LoadFromFile(const VUXUnicodeString& iPath, mm
         VUX2DStringStream stream;
         status = stream.Load(iPath);
         _pModel = VUXMakeRef<VUXPrtModel>();
-        if (status == S_OK) status = _pModel->Read(stream);
+        if (status == S_OK) _pModel->Read(stream);
     } else {
         return E_NOTIMPL;
     }
