@@ -26,6 +26,7 @@ constexpr Input kInputs[] = {
     {".svg", "a vector drawing", OpenSvg},
     {".png", "a picture", OpenPng},
     {".jpg", "a photograph", OpenJpeg},
+    {".jpeg", "the same", OpenJpeg},
 };
 
 }  // namespace

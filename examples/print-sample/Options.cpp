@@ -11,7 +11,7 @@ VUXPrintForm ParsePaper(const std::string& iName) {
     std::string known;
     for (const VUXPrintForm& form : VUXPrintForm::GetStandardForms()) {
         if (form.GetName() == VUXPrintForm::kUserName) continue;
-        if (form.GetName() == iName.c_str()) return form;
+        if (form.GetName().Bytes() == iName || form.GetName().Bytes() == iName + " ISO") return form;
         known += (known.empty() ? "" : ", ") + form.GetName().Bytes();
     }
     throw UsageError("unknown paper '" + iName + "'; choose from " + known);
@@ -52,6 +52,9 @@ Options ParseOptions(std::span<char* const> iArguments) {
             files.push_back(argument);
     }
     if (files.size() != 2) throw UsageError("one input and one output are needed");
+    std::error_code ignored;
+    if (std::filesystem::equivalent(files[0], files[1], ignored))
+        throw UsageError("the output would replace the input");
     options.input = files[0];
     options.output = files[1];
     options.paper.SetOrientation(landscape ? kOrientationLandscape : kOrientationPortrait);

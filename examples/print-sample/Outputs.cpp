@@ -20,13 +20,13 @@ const VUXPrinter& FindPrinter(const std::string& iName) {
 }
 
 bool WritePdf(const Job& iJob) {
-    VUXPrinterDevice device(&FindPrinter("Microsoft Print to PDF"), iJob.options.output);
+    VUXPrinterDevice device(&FindPrinter("Microsoft Print to PDF"), iJob.path);
     return device.Print(&iJob.image, iJob.parameters) == 1;
 }
 
 bool WriteEmf(const Job& iJob) {
     const auto generator = VUXAdopt(VUXPrintDriverManager::GetGenerator("EMF"));
-    VUXPrintFileDevice device(iJob.options.output, generator.Get());
+    VUXPrintFileDevice device(iJob.path, generator.Get());
     return device.Print(&iJob.image, iJob.parameters) == 1;
 }
 
@@ -49,7 +49,7 @@ bool WritePostscript(const Job& iJob) {
     if (VUXPrinterUtility::RetrievePrinterFromXMLElement(printer, description) != 1) {
         throw PrintError("there is no PostScript driver");
     }
-    VUXPrinterDevice device(&printer, iJob.options.output);
+    VUXPrinterDevice device(&printer, iJob.path);
     return device.Print(&iJob.image, iJob.parameters) == 1;
 }
 

@@ -14,6 +14,7 @@ struct Job {
     const Options& options;
     VUXPrintImage& image;
     VUXPrintParameters parameters;
+    std::string path;  ///< The file to write.
 };
 
 /// A road from an image to a file.

@@ -16,6 +16,7 @@
 namespace sample {
 namespace {
 
+constexpr double kMillimetresPerInch = 25.4;
 constexpr int kSvgPixelsPerInch = 96;
 constexpr int kBestQuality = 100;
 constexpr double kPixelsAtBestQuality = 2000;
@@ -40,7 +41,7 @@ int ChooseQuality(const Job& iJob, const VUXSupport& iSupport) {
     if (!iJob.options.dpi) return kBestQuality;
     float width = 0, height = 0;
     iJob.image.GetSize(width, height);
-    const double wanted = std::max(width, height) / 25.4 * *iJob.options.dpi;
+    const double wanted = std::max(width, height) / kMillimetresPerInch * *iJob.options.dpi;
     const double least = std::max(iSupport.GetWidth(), iSupport.GetHeight());
     return VUXToInt(std::round(kBestQuality * (wanted - least) / (kPixelsAtBestQuality - least)));
 }
@@ -56,7 +57,7 @@ VUXRef<VUXPixelImage> CaptureScene(const Job& iJob) {
         parameters.SetQuality(ChooseQuality(iJob, view->GetViewer()->GetSupport()));
         view->Decode(&pixels, parameters);
     } else {
-        throw UsageError("'" + iJob.options.input + "' cannot become a picture");
+        throw UsageError("only sheet, solid and SVG files can be printed as .png");
     }
     return VUXAdopt(pixels);
 }
@@ -68,7 +69,7 @@ bool WritePng(const Job& iJob) {
         ExtensionOf(iJob.options.input) == ".svg" ? RenderSvg(iJob.options) : CaptureScene(iJob);
     std::vector<unsigned char> bytes;
     return WriteToMemoryPNGPixelImage(image.Get(), bytes) == S_OK &&
-           VUXWriteFile(iJob.options.output, std::string(bytes.begin(), bytes.end())) == S_OK;
+           VUXWriteFile(iJob.path, std::string(bytes.begin(), bytes.end())) == S_OK;
 }
 
 }  // namespace sample

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "drivers/qxml/VUXPrintXMLDevice.h"
+#include "host/kernel/VUXEnvironment.h"
+#include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
 #include "host/xml/VUXDomBuilder.h"
 
@@ -56,10 +58,17 @@ bool WriteSvg(const Job& iJob) {
     document->GetDocumentElement(root);
     root->SetAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
 
+    // Without a mask the clear parts of a picture come out black.
+    VUXPutEnv("VUXPRINT_QXML_WITH_MASK_FOR_RGBA=1");
     VUXPrintXMLDevice device(root, "QXML");
     if (device.Print(&iJob.image, iJob.parameters) != 1 || !root->GetFirstChild()) return false;
     ShowAtFullSize(root, root->GetFirstChild());
-    return SUCCEEDED(VUXIXMLDOMDocumentBuilder().WriteToFile(document, iJob.options.output));
+    VUXUnicodeString text;
+    if (FAILED(VUXIXMLDOMDocumentBuilder().Write(document, text))) return false;
+    // Strict SVG readers would skip the device's bitmaps for their media type, and its thinnest lines for their width.
+    text.ReplaceAll("data:image/jpg;", "data:image/jpeg;");
+    text.ReplaceAll(R"(stroke-width="0")", R"(stroke-width="0.05")");
+    return SUCCEEDED(VUXWriteFile(iJob.path, text.Bytes()));
 }
 
 }  // namespace sample

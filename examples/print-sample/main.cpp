@@ -1,12 +1,15 @@
 // The shortest honest host application: it opens something printable, chooses the paper and prints it into a file.
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 
 #include "examples/print-sample/Inputs.h"
 #include "examples/print-sample/Options.h"
 #include "examples/print-sample/Outputs.h"
+#include "examples/print-sample/StagedFile.h"
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
 
 namespace sample {
@@ -15,6 +18,14 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitBadUsage = 2;
 constexpr float kMargin = 10.0f;  // Millimetres.
+
+constexpr const char* kOptionsHelp = R"(
+OPTIONS
+  --paper NAME   A4 by default; also A3, Letter, "D ANSI", "A0 ROLL" and others
+  --landscape    turns the paper
+  --banner TEXT  a line at the foot of the page, in which $PAGE and $USER are filled in
+  --dpi N        the resolution of a .png output, which has no paper and no banner
+)";
 
 void ShowUsage(std::ostream& ioStream) {
     const auto list = [&ioStream](const char* iTitle, const auto& iChoices) {
@@ -27,9 +38,11 @@ void ShowUsage(std::ostream& ioStream) {
     ioStream << "usage: print-sample INPUT OUTPUT [--paper NAME] [--landscape] [--dpi N] [--banner TEXT]\n";
     list("INPUT", Inputs());
     list("OUTPUT", Outputs());
+    ioStream << kOptionsHelp;
 }
 
-/// A file is printed as large as the margins allow. So is a drawing, unless it fits the paper at full size.
+/// A file is printed as large as the margins allow. So is a drawing, unless it fits the paper at full size. Nothing is
+/// enlarged on a roll, of which the generator takes only the length that full size needs.
 VUXPrintParameters ChooseParameters(const Options& iOptions, const Input& iInput, float iWidth, float iHeight) {
     VUXPrintParameters parameters;
     parameters.SetCurrentForm(iOptions.paper);
@@ -66,19 +79,25 @@ void ShowMessages() {
         std::cerr << "print-sample: " << VUXPrintPropertiesManager::GetInfoMsg(i) << '\n';
 }
 
+std::string WhyUnreadable(const std::string& iPath) {
+    return std::ifstream(iPath) ? "Damaged, or not of that format" : std::strerror(errno);
+}
+
 void Print(const Options& iOptions) {
     const Input& input = FindInput(iOptions.input);
     const Output& output = FindOutput(iOptions.output);
 
     const VUXRef<VUXPrintImage> image = input.open(iOptions.input);
     float width = 0.0f, height = 0.0f;
-    if (!image || image->GetSize(width, height) != 1) throw PrintError("cannot read '" + iOptions.input + "'");
-    // Devices replace their file, and a folder is not one.
-    std::error_code ignored;
-    const bool written = !std::filesystem::is_directory(iOptions.output, ignored) &&
-                         output.write({iOptions, *image, ChooseParameters(iOptions, input, width, height)});
+    if (!image || image->GetSize(width, height) != 1)
+        throw PrintError("cannot read '" + iOptions.input + "': " + WhyUnreadable(iOptions.input));
+
+    const StagedFile file(iOptions.output);
+    const bool written =
+        output.write({iOptions, *image, ChooseParameters(iOptions, input, width, height), file.Path()});
     ShowMessages();
-    if (!written) throw PrintError("cannot write '" + iOptions.output + "'");
+    if (!written) file.Fail("The job failed, or the disk is full");
+    file.Commit();
 }
 
 }  // namespace
@@ -86,7 +105,8 @@ void Print(const Options& iOptions) {
 
 int main(int iCount, char** iArguments) {
     using namespace sample;
-    if (iCount == 2 && std::string_view(iArguments[1]) == "--help") {
+    using namespace std::string_view_literals;
+    if (iCount == 2 && (iArguments[1] == "--help"sv || iArguments[1] == "-h"sv)) {
         ShowUsage(std::cout);
         return 0;
     }

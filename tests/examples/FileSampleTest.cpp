@@ -42,8 +42,7 @@ TEST(FileSample, FilesAreFittedToThePaper) {
         for (const char* output : {" out.pdf", " out.emf", " out.svg"}) ASSERT_EQ(RunSample(input + output).status, 0);
         ExpectFittedFlag("out.pdf");
         EXPECT_EQ(RunCommand("emf2svg-conv -i out.emf -o metafile.svg").status, 0);
-        // Other readers refuse the media type that the XML device gives its bitmaps.
-        RunCommand("sed s,image/jpg,image/jpeg, out.svg | rsvg-convert -f pdf -o drawn.pdf");
+        RunCommand("rsvg-convert -f pdf -o drawn.pdf out.svg");
         ExpectFittedFlag("drawn.pdf");
     }
 }
@@ -58,7 +57,9 @@ TEST(FileSample, ABadFileGivesOneLineAndNoOutput) {
         for (const std::string& input : {"absent" + type, "empty" + type, "cut" + type, "foreign" + type}) {
             const CommandResult run = RunSample(input + " out.pdf");
             EXPECT_EQ(run.status, 1) << input;
-            EXPECT_EQ(run.output, "print-sample: cannot read '" + input + "'\n");
+            const char* reason =
+                input.starts_with("absent") ? "No such file or directory" : "Damaged, or not of that format";
+            EXPECT_EQ(run.output, "print-sample: cannot read '" + input + "': " + reason + "\n");
             EXPECT_FALSE(std::filesystem::remove(SandboxPath("out.pdf"))) << input;
         }
     }

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(PrintSample, TestPageIsAVectorPdfTrueToScale) {
-    const CommandResult run = RunSample("testpage out.pdf --paper 'A3 ISO' --landscape");
+    const CommandResult run = RunSample("testpage out.pdf --paper A3 --landscape");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
 
@@ -59,7 +59,10 @@ TEST(PrintSample, BadUsageExplainsItselfAndWritesNothing) {
         {"testpage out.pdf --dpi 3x", "--dpi takes"},
         {"testpage out.pdf --dpi 0", "--dpi takes"},
         {"testpage out.pdf --colour", "unknown option --colour"},
+        {"testpage out.png", "only sheet, solid and SVG files"},
+        {"mine.svg ./mine.svg", "the output would replace the input"},
     };
+    WriteFile("mine.svg", R"(<svg width="1" height="1"/>)");
     for (const auto& [arguments, complaint] : kCases) {
         const CommandResult run = RunSample(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
@@ -72,16 +75,43 @@ TEST(PrintSample, BadUsageExplainsItselfAndWritesNothing) {
 TEST(PrintSample, FailureIsOneLine) {
     std::filesystem::create_directory("folder.pdf");
     const std::pair<const char*, const char*> kCases[] = {
-        {"testpage absent/out.pdf", "print-sample: cannot write 'absent/out.pdf'\n"},
-        {"testpage absent/out.emf", "print-sample: cannot write 'absent/out.emf'\n"},
-        {"testpage folder.pdf", "print-sample: cannot write 'folder.pdf'\n"},
-        {"absent.png out.pdf", "print-sample: cannot read 'absent.png'\n"},
+        {"testpage absent/out.pdf", "print-sample: cannot write 'absent/out.pdf': No such file or directory\n"},
+        {"testpage absent/out.emf", "print-sample: cannot write 'absent/out.emf': No such file or directory\n"},
+        {"testpage folder.pdf", "print-sample: cannot write 'folder.pdf': Not a regular file\n"},
+        {"absent.png out.pdf", "print-sample: cannot read 'absent.png': No such file or directory\n"},
     };
     for (const auto& [arguments, line] : kCases) {
         const CommandResult run = RunSample(arguments);
         EXPECT_EQ(run.status, 1) << arguments;
         EXPECT_EQ(run.output, line);
     }
+}
+
+TEST(PrintSample, AFullDiskLeavesTheEarlierFileAndNothingElse) {
+    std::filesystem::create_directory("prints");
+    const std::string sample = "'" + (BinaryDirectory() / "print-sample").string() + "'";
+    for (const std::string extension : {".pdf", ".emf", ".svg", ".ps", ".png"}) {
+        const std::string output = "prints/out" + extension;
+        WriteFile(output, "earlier");
+        const CommandResult run = RunCommand("trap '' XFSZ; ulimit -f 8; " + sample + " sheet " + output);
+        EXPECT_EQ(run.status, 1) << output;
+        EXPECT_EQ(run.output, "print-sample: cannot write '" + output + "': The job failed, or the disk is full\n");
+        EXPECT_EQ(ReadFile(output), "earlier");
+        std::filesystem::remove(output);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("prints"));
+}
+
+TEST(PrintSample, ReplacesTheVeryFileItIsGivenAndKeepsItPrivate) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    WriteFile("$PATH.pdf", "earlier");
+    fs::permissions("$PATH.pdf", kPrivate);
+    fs::create_symlink("$PATH.pdf", "link.pdf");
+    ASSERT_EQ(RunSample("testpage link.pdf").status, 0);
+    EXPECT_THAT(ReadFile("$PATH.pdf"), StartsWith("%PDF"));
+    EXPECT_EQ(fs::status("$PATH.pdf").permissions(), kPrivate);
+    EXPECT_TRUE(fs::is_symlink("link.pdf"));
 }
 
 }  // namespace

@@ -45,10 +45,9 @@ TEST(PostscriptSample, GhostscriptDrawsThePictureOfThePdf) {
     }
 }
 
-// The test page is left out: its hairlines and images are in the document, but this reader does not draw them.
 TEST(SvgSample, AnotherReaderDrawsThePictureOfThePdf) {
-    for (const std::string options : {" --landscape ", " --paper 'A3 ISO' "}) {
-        const std::string print = (BinaryDirectory() / "print-sample").string() + " sheet" + options;
+    for (const std::string options : {" sheet --landscape ", " sheet --paper 'A3 ISO' ", " testpage "}) {
+        const std::string print = (BinaryDirectory() / "print-sample").string() + options;
         const CommandResult result =
             RunCommand(print + "direct.pdf && " + print + "out.svg && rsvg-convert -f pdf -o drawn.pdf out.svg");
         ASSERT_EQ(result.status, 0) << result.output;
