@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/generator/page/Banner.h"
+#include "host/canvas/model/VUXPrintGradient.h"
 #include "host/fonts/GlyphSource.h"
 #include "host/fonts/VUXFont.h"
 #include "host/images/VUXImageFiles.h"
@@ -286,6 +287,15 @@ TEST_F(Attributes, UserDashesBecomeASlot) {
     EXPECT_THAT(Take(),
                 ElementsAre("DrvSetLineStyle 9", "DrvSetLineStyle 8", "DrvSetLineStyle 9", "DrvSetLineStyle style 7"));
     EXPECT_EQ(_lineTypeMode, kLineTypeModePerSegment);
+}
+
+TEST_F(Attributes, AGradientIsHeldUntilAnotherReplacesIt) {
+    const auto first = VUXMakeRef<VUXPrintGradientLinear>(VUXMathPoint2D(0, 0), VUXMathPoint2D(1, 0));
+    SetGradient(first.Get());
+    SetGradient(nullptr);
+    EXPECT_EQ(first->GetReferenceCount(), 2u);
+    SetGradient(VUXAdopt(first->Clone()).Get());
+    EXPECT_EQ(first->GetReferenceCount(), 1u);
 }
 
 TEST_F(Attributes, APatternTurnsWithThePage) {

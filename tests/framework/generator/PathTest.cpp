@@ -212,6 +212,22 @@ TEST_F(DriverDefaults, DashesFollowTheScaleOnlyWhenAsked) {
     EXPECT_THAT(dashes(kLineSpecificationScaled), ElementsAre("DrvMoveTo (0,0)", "DrvLineTo (4,0)"));
 }
 
+TEST_F(DriverDefaults, DashesFollowTheDraftingStandard) {
+    VUXPrintParameters parameters = PlainA4();
+    const auto dashes = [&](VUXPrintStandard iStandard) {
+        parameters.SetStandard(iStandard);
+        BeginQuietly(parameters);
+        SetLineStyle(kLineTypeDashed);
+        SetLineStyle(kLineStylePerSegment, 0, nullptr);
+        DrawLine(0, 0, 9, 0);
+        return Flush();
+    };
+    EXPECT_THAT(dashes(kStandardANSI),
+                ElementsAre("DrvMoveTo (0,0)", "DrvLineTo (3.75,0)", "DrvMoveTo (5.25,0)", "DrvLineTo (9,0)"));
+    EXPECT_THAT(dashes(kStandardJIS), ElementsAre("DrvMoveTo (0,0)", "DrvLineTo (1.5,0)", "DrvMoveTo (7.5,0)",
+                                                  "DrvLineTo (9,0)", "DrvMoveTo (3,0)", "DrvLineTo (6,0)"));
+}
+
 TEST_F(DriverDefaults, ALoneLastPointOfADisjointLineIsIgnored) {
     DrvDrawPolyline(3, kTriangle, 1);
     EXPECT_THAT(Take(), ElementsAre("DrvMoveTo (0,0)", "DrvLineTo (4,0)"));
