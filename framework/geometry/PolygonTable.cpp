@@ -67,16 +67,4 @@ void PolygonTable::Append(int iCount, const float* iPoints) {
     _definitions = std::move(definitions);
 }
 
-float* PolygonTable::NewFloatTable() const {
-    if (_points.empty()) return nullptr;
-    float* const table = new float[_definitions.size() + _points.size()];
-    float* next = table;
-    *next++ = static_cast<float>(PolygonCount());
-    for (int i = 1; i <= PolygonCount(); ++i) {
-        *next++ = static_cast<float>(PointCount(i));
-        next = std::copy_n(Polygon(i, nullptr), Floats(PointCount(i)), next);
-    }
-    return table;
-}
-
 }  // namespace vuxprt

@@ -28,8 +28,6 @@ public:
     float* Polygon(int iIndex, int* oCount) const;
 
     void Append(int iCount, const float* iPoints);
-    /// A new array for the caller; null when there is no point.
-    float* NewFloatTable() const;
 
 private:
     bool Has(int iIndex) const { return iIndex >= 1 && iIndex <= PolygonCount(); }

@@ -1,6 +1,9 @@
 #include "framework/geometry/VUXPrintListPolygons.h"
 
+#include <vector>
+
 #include "framework/geometry/Bounds2f.h"
+#include "framework/geometry/CallerArray.h"
 #include "framework/geometry/VUXPrt2DfPolygonsSpaceSubdivision.h"
 #include "host/clipping/VUXPrt2DPolygonalTools.h"
 
@@ -28,6 +31,20 @@ void Add(Set& ioSet, PolygonTable& ioTable, int iNbPoints, const float* iPoints)
     if (iNbPoints < PolygonTable::kMinimumPoints) return;
     if (ioTable.IsEmpty()) ioSet.Empty();
     ioTable.Append(iNbPoints, iPoints);
+}
+
+/// The polygons are read through the virtual GetConstPolygon, so the table shows what any other reader sees.
+template <class Set>
+float* NewFloatTable(const Set& iSet) {
+    if (iSet.GetTotalPoints() < 1) return nullptr;
+    std::vector<float> table{static_cast<float>(iSet.GetNbPolygons())};
+    for (int i = 1; i <= iSet.GetNbPolygons(); ++i) {
+        int count = 0;
+        const float* const points = iSet.GetConstPolygon(i, &count);
+        table.push_back(static_cast<float>(count));
+        table.insert(table.end(), points, points + static_cast<std::size_t>(count) * Set::GetDimension());
+    }
+    return vuxprt::NewCallerArray(table);
 }
 
 VUXPrt2DfPolygonsSpaceSubdivision* AsSubdivision(VUXPrint2DfPolyPolygons* iSet) {
@@ -83,7 +100,7 @@ const int* VUXPrint2DfPolyPolygons::GetDefinitions() const { return _table.Defin
 const float* VUXPrint2DfPolyPolygons::GetConstAllPoints() const { return _table.Points(); }
 float* VUXPrint2DfPolyPolygons::GetPointsForFrameChange() const { return _table.Points(); }
 int VUXPrint2DfPolyPolygons::GetDimension() { return _Dimension; }
-float* VUXPrint2DfPolyPolygons::GetPolyPolygonAsFloatTable() { return _table.NewFloatTable(); }
+float* VUXPrint2DfPolyPolygons::GetPolyPolygonAsFloatTable() { return NewFloatTable(*this); }
 
 unsigned char VUXPrint2DfPolyPolygons::ComputeBoundingBox(float& oXMin, float& oXMax, float& oYMin,
                                                           float& oYMax) const {
@@ -171,4 +188,4 @@ const int* VUXPrint3DfPolyPolygons::GetDefinitions() const { return _table.Defin
 const float* VUXPrint3DfPolyPolygons::GetConstAllPoints() const { return _table.Points(); }
 float* VUXPrint3DfPolyPolygons::GetPointsForFrameChange() const { return _table.Points(); }
 int VUXPrint3DfPolyPolygons::GetDimension() { return _Dimension; }
-float* VUXPrint3DfPolyPolygons::GetPolyPolygonAsFloatTable() { return _table.NewFloatTable(); }
+float* VUXPrint3DfPolyPolygons::GetPolyPolygonAsFloatTable() { return NewFloatTable(*this); }

@@ -67,6 +67,17 @@ TEST(PolyPolygons, StoreRunningTotalsFromTheEnd) {
     EXPECT_EQ(Definitions(VUXPrint2DfPolyPolygons(table.get())), Definitions(set));
 }
 
+TEST(PolyPolygons, TheFloatTableShowsThePolygonsOfADerivedClass) {
+    struct Reversed : VUXPrint2DfPolyPolygons {
+        using VUXPrint2DfPolyPolygons::VUXPrint2DfPolyPolygons;
+        const float* GetConstPolygon(int iIndex, int* oNbPoints) const override {
+            return VUXPrint2DfPolyPolygons::GetConstPolygon(GetNbPolygons() + 1 - iIndex, oNbPoints);
+        }
+    } set(Table({kTriangle, Floats(8)}).data());
+    const std::unique_ptr<float[]> table(set.GetPolyPolygonAsFloatTable());
+    EXPECT_EQ(Floats(table.get(), table.get() + 17), Table({Floats(8), kTriangle}));
+}
+
 TEST(PolyPolygons, InconsistentCountsGiveAnEmptySet) {
     for (const Floats& table : {Floats{0}, {-1}, {1.5f}, {NAN}, {1, 2.5f}, {1, -3}, {1, 1e20f}, {2, 1, 7, 7, -1}}) {
         EXPECT_EQ(VUXPrint2DfPolyPolygons(table.data()).GetDefinitions(), nullptr) << testing::PrintToString(table);
