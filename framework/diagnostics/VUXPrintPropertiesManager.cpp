@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "host/kernel/VUXMemory.h"
-#include "host/kernel/VUXNumbers.h"
 
 VUXRawCollint VUXPrintPropertiesManager::_infoType;
 VUXListValVUXUnicodeString VUXPrintPropertiesManager::_infoMsg;
@@ -29,6 +29,13 @@ std::size_t LargestBlock(std::uint64_t iAvailableBytes) {
     std::size_t size = std::max<std::size_t>(2 * std::min<std::uint64_t>(iAvailableBytes, kLargestToDouble), 1);
     while (size <= kLargestToDouble && VUXCanAllocate(size)) size *= 2;
     return size / 2;
+}
+
+/// Of any length: a time stamp may not fit an integer type.
+bool StartsWithInteger(std::string_view iText) {
+    iText.remove_prefix(std::min(iText.find_first_not_of(" \t\n\v\f\r"), iText.size()));
+    if (iText.starts_with('+') || iText.starts_with('-')) iText.remove_prefix(1);
+    return iText.find_first_of("0123456789") == 0;
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ VUXUnicodeString VUXPrintPropertiesManager::GetPathFileExtn(VUXUnicodeString iPa
     const int lastDot = iPath.FindLast(".");
     if (lastDot < 0) return {};
     const VUXUnicodeString extension = iPath.Substring(lastDot + 1);
-    if (!VUXLeadingNumber<long long>(extension.Bytes())) return extension;
+    if (!StartsWithInteger(extension.Bytes())) return extension;
 
     const VUXUnicodeString unnumbered = iPath.Substring(0, lastDot);
     const int dotBefore = unnumbered.FindLast(".");
