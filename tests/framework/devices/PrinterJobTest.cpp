@@ -2,6 +2,7 @@
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "framework/images/VUXPrintMultiPageFileImage.h"
+#include "framework/images/VUXPrintMultiPageImage.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "tests/support/FakePlugIn.h"
 #include "tests/support/RoadFakes.h"
@@ -69,6 +70,17 @@ TEST_F(PrinterJob, ADocumentThatFailsToEndIsLoggedAsFailedEvenWithoutTheChosenLo
     EXPECT_THAT(ReadFile(std::filesystem::temp_directory_path() / "print.log"), HasSubstr("Result: 0"));
     device.ends = true;
     EXPECT_EQ(device.Print(&list, _parameters), 1);
+}
+
+TEST_F(PrinterJob, SeveralPagesLeaveOneRecordUnderTheFirstPagesName) {
+    const std::string output = WriteFile("old.prn", "kept");
+    DryDevice device(&_printer, output);
+    NamedPage failing("second", -4);
+    VUXListPtrVUXPrintImage list{&_page, &failing};
+    EXPECT_EQ(device.Print(&list, _parameters), -4);
+    EXPECT_EQ(VUXPrintMultiPageImage(&list, _parameters).Print(&device, _parameters), -4);
+    EXPECT_THAT(ReadFile(_log), testing::MatchesRegex("(<[^<]*Document: /plans/hull.cgm\n  Result: -4\n[^<]*){2}"));
+    EXPECT_EQ(ReadFile(output), "kept");
 }
 
 TEST_F(PrinterJob, FitsThePaperToThePrintersOwnForms) {

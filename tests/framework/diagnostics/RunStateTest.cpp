@@ -37,8 +37,12 @@ TEST(RunProperties, TestForLowMemoryOnlyOnceAnInstanceHasEnded) {
 }
 
 TEST(RunProperties, FindTheExtensionBeforeANumber) {
-    for (const auto& [path, extension] :
-         {std::pair{"a.cgm", "cgm"}, {"a.cgm.3", "cgm"}, {"a.cgm.20261226132454123456", "cgm"}, {"a.3", "3"}, {"plain", ""}, {".", ""}}) {
+    for (const auto& [path, extension] : {std::pair{"a.cgm", "cgm"},
+                                          {"a.cgm.3", "cgm"},
+                                          {"a.cgm.20261226132454123456", "cgm"},
+                                          {"a.3", "3"},
+                                          {"plain", ""},
+                                          {".", ""}}) {
         EXPECT_EQ(Properties::GetPathFileExtn(path), extension) << path;
     }
 }
