@@ -17,3 +17,13 @@ void VUXPrintPrimitive::GetSubdivision(VUXPrt2DfPolygonsSpaceSubdivision* oSubdi
 void VUXPrintPrimitive::ShareSubdivision(vuxprt::SharedSubdivision iSubdivision) {
     _subdivision = iSubdivision && iSubdivision->GetNbPolygons() > 0 ? std::move(iSubdivision) : nullptr;
 }
+
+void VUXPrintPrimitive::GetProperties(VUXPrintGroupProperties** oProperties) const {
+    if (oProperties) *oProperties = _properties.Get();
+}
+
+void VUXPrintPrimitive::GetColor(float oColor[3]) const {
+    oColor[0] = _style.color.red;
+    oColor[1] = _style.color.green;
+    oColor[2] = _style.color.blue;
+}

@@ -52,43 +52,50 @@ using SharedSubdivision = std::shared_ptr<const VUXPrt2DfPolygonsSpaceSubdivisio
 /// One drawable thing in page coordinates, with all that is needed to draw it later and out of traversal order.
 class VUXPrintPrimitive {
 public:
+    /// iColor is red, green and blue, and iKind a VUXPrintPrimitiveType.
+    VUXPrintPrimitive(float iPriority, const float iColor[3], int iLineType, float iLineWidth, int iKind)
+        : VUXPrintPrimitive({iPriority, {iColor[0], iColor[1], iColor[2]}, iLineType, iLineWidth},
+                            VUXPrintPrimitiveType{iKind}) {}
     VUXPrintPrimitive(const VUXPrintPrimitive&) = delete;
     VUXPrintPrimitive& operator=(const VUXPrintPrimitive&) = delete;
     virtual ~VUXPrintPrimitive() = default;
 
     /// Copies the scissor region in. Null or an empty region means no scissor.
-    void SetSubdivision(const VUXPrt2DfPolygonsSpaceSubdivision* iSubdivision);
+    virtual void SetSubdivision(const VUXPrt2DfPolygonsSpaceSubdivision* iSubdivision);
     /// Copies the scissor region out.
-    void GetSubdivision(VUXPrt2DfPolygonsSpaceSubdivision* oSubdivision) const;
+    virtual void GetSubdivision(VUXPrt2DfPolygonsSpaceSubdivision* oSubdivision) const;
     /// As SetSubdivision, without the copy.
     void ShareSubdivision(vuxprt::SharedSubdivision iSubdivision);
     /// The scissor region; null rather than empty.
     const VUXPrt2DfPolygonsSpaceSubdivision* GetScissor() const { return _subdivision.get(); }
 
-    /// Takes a reference on the properties of the primitive's group.
-    void SetProperties(VUXPrintGroupProperties* iProperties) { _properties = VUXRetain(iProperties); }
+    /// Takes a reference on the properties of the primitive's group; the getters add none.
+    virtual void SetProperties(VUXPrintGroupProperties* iProperties) { _properties = VUXRetain(iProperties); }
+    virtual void GetProperties(VUXPrintGroupProperties** oProperties) const;
     VUXPrintGroupProperties* GetProperties() const { return _properties.Get(); }
     /// The name of the primitive's group; empty outside a group.
-    void SetIdentifier(const VUXUnicodeString& iIdentifier) { _identifier = iIdentifier; }
+    virtual void SetIdentifier(const VUXUnicodeString& iIdentifier) { _identifier = iIdentifier; }
+    virtual void GetIdentifier(VUXUnicodeString& oIdentifier) const { oIdentifier = _identifier; }
     const VUXUnicodeString& GetIdentifier() const { return _identifier; }
 
     /// 1 is opaque.
-    void SetFillTransparency(float iOpacity) { _fillTransparency = iOpacity; }
-    float GetFillTransparency() const { return _fillTransparency; }
+    virtual void SetFillTransparency(float iOpacity) { _fillTransparency = iOpacity; }
+    virtual float GetFillTransparency() const { return _fillTransparency; }
     /// A number kept for the caller; printing does not read it.
-    void SetAuxFactor(float iFactor) { _auxFactor = iFactor; }
-    float GetAuxFactor() const { return _auxFactor; }
-    /// No kind of primitive has one.
-    void* GetAuxPointer() const { return nullptr; }
+    virtual void SetAuxFactor(float iFactor) { _auxFactor = iFactor; }
+    virtual float GetAuxFactor() const { return _auxFactor; }
 
     const vuxprt::PrimitiveStyle& GetStyle() const { return _style; }
-    float GetPriority() const { return _style.priority; }
-    void SetPriority(float iPriority) { _style.priority = iPriority; }
+    virtual float GetPriority() const { return _style.priority; }
+    virtual void SetPriority(float iPriority) { _style.priority = iPriority; }
+    virtual void GetColor(float oColor[3]) const;
     vuxprt::Rgb GetColor() const { return _style.color; }
-    int GetLineType() const { return _style.lineType; }
-    float GetLineWidth() const { return _style.lineWidth; }
+    virtual int GetLineType() const { return _style.lineType; }
+    virtual float GetLineWidth() const { return _style.lineWidth; }
     /// Tells which derived class this is.
-    VUXPrintPrimitiveType GetPrimitiveType() const { return _type; }
+    virtual VUXPrintPrimitiveType GetPrimitiveType() const { return _type; }
+    /// No kind of primitive has one.
+    virtual void* GetAuxPointer() const { return nullptr; }
 
 protected:
     VUXPrintPrimitive(const vuxprt::PrimitiveStyle& iStyle, VUXPrintPrimitiveType iType)

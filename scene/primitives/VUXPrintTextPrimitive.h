@@ -33,6 +33,10 @@ public:
     const VUXUnicodeString& GetText() const { return _text; }
     vuxprt::Point2f GetPosition() const { return _position; }
     const vuxprt::TextAttributes& GetAttributes() const { return _attributes; }
+    const float* GetAttributes(int& oCount) const {
+        oCount = kTextAttributeCount;
+        return _attributes.data();
+    }
     VUXFont* GetFont() const { return _font; }
 
 private:

@@ -56,6 +56,26 @@ protected:
     RecordingGenerator generator{RecordingGenerator::kPublicOperations};
 };
 
+TEST(Primitive, HandsOutItsColourAndGroupWithoutTakingAReference) {
+    VUXPrintGroupProperties properties("tip", nullptr, nullptr);
+    const float orange[] = {1, 0.5f, 0};
+    VUXPrintPrimitive primitive(2, orange, kLineTypeDashed, 0.35f, 4);
+    primitive.SetIdentifier("part");
+    primitive.SetProperties(&properties);
+    primitive.SetProperties(&properties);
+
+    std::vector<float> color(3);
+    VUXUnicodeString identifier;
+    VUXPrintGroupProperties* held = nullptr;
+    primitive.GetColor(color.data());
+    primitive.GetIdentifier(identifier);
+    primitive.GetProperties(&held);
+    EXPECT_EQ(color, (std::vector<float>{1, 0.5f, 0}));
+    EXPECT_EQ(identifier, "part");
+    EXPECT_EQ(held, &properties);
+    EXPECT_EQ(properties.GetReferenceCount(), 2u);
+}
+
 TEST(PolylinePrimitive, LeavesOutPointsThatAreNotFinite) {
     const VUXPrintPolylinePrimitive line({{0, 0}, {NAN, 1}, {1, INFINITY}, {2, 2}}, kTessCurve, {});
     EXPECT_EQ(vuxtest::PointsText(PointCount(line.GetPoints()), AsFloats(line.GetPoints())), "(0,0) (2,2)");
