@@ -5,6 +5,7 @@
 
 #include "framework/common/EnvironmentSwitch.h"
 #include "framework/generator/VUXPrintGenerator.h"
+#include "framework/geometry/PolygonClipper.h"
 #include "host/clipping/VUXPrt2DClippingTool.h"
 #include "host/scene/attributes/VUXUDLTables.h"
 #include "host/scene/supports/VUXSupport.h"
@@ -228,7 +229,7 @@ void VUXPrintRender::operator*=(const VUX3x3Matrix& iMatrix) {
     _matrix2D = iMatrix.To4x4() * _matrix2D;
     VUXDrawRender::operator*=(iMatrix);
     // The view plane has not moved, so the cached region holds; only its image in the new frame differs.
-    _regionTool.reset();
+    DropRegionTools();
 }
 
 void VUXPrintRender::operator*=(const VUX4x4Matrix& iMatrix) {

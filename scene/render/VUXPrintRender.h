@@ -36,6 +36,7 @@ struct VUXUDLElement;
 struct VUXUDLLineType;
 
 namespace vuxprt {
+class PolygonClipper;
 struct PageArc;
 struct TextAttributes;
 }  // namespace vuxprt
@@ -190,7 +191,7 @@ public:
     HRESULT ClipPolyLineByCurve(const LineData& iLine, const FilterData& iFilter, LineData& oLine);
     /// Keeps a segment of the line being cropped, unless it is kept already. oAdded is only ever set.
     void AddToClippedLinePoints(ClippedLineData& ioSegment, bool& oAdded);
-    /// Draws segments given as pairs of page points. Each run of them that follow on from one another is one polyline.
+    /// Draws page points as one polyline.
     void DrawClippedPolyline(const LineData& iLine);
     /// DrawCurveClipping without taking the matrix.
     bool AddValidCurvesToFilter(l_VUXVisCurveClippingFilter* iFilter);
@@ -392,12 +393,15 @@ private:
     void OnPlanesChanged();
     Clipping_State ClippingLineByBox(float* const ioSegment);
     Clipping_State ClippingPointsByBox(const float* iPoints, int iNbPoints, int iDimension);
-    /// Makes the cache hold a region that serves for the box, which may be null.
+    /// Makes the cache hold a region that serves for a box of model coordinates, which may be null.
     Clipping_State Compute2DClippingPolygon(const VUXPrt2DBox* iBox);
     Clipping_State IntersectViewPlane(const VUXPrt2DBox* iBox);
     void KeepRegion(const VUXPrint3DfPolyPolygons& iRegion);
     /// Null when nothing is to be cut.
     const VUXPrt2DClippingTool* RegionTool();
+    /// The same for the contours of a textured area.
+    vuxprt::PolygonClipper* RegionClipper();
+    void DropRegionTools();
 
     // The 2D clipping core and its emitters
     Clipping_State Clipping2D(ComeFrom iFrom, VUXPrt2DElement* iElement, const Clip2DParameters& iParameters,
@@ -420,7 +424,7 @@ private:
                                                           const std::optional<vuxprt::Rgb>& iColor) const;
     void DrawQuads(Points iPoints, const float* iColors, int iFloatsPerColor);
     void DrawTexturedPolygon(const VUX2DPolygonGP& iPolygon, const VUXGraphicMaterial& iMaterial);
-    std::unique_ptr<VUXPrint2DfPolyPolygons> ClipContours(Points iPoints, std::span<const int> iCounts);
+    VUXPrint2DfPolyPolygons ClipContours(Points iPoints, std::span<const int> iCounts);
 
     // Arcs
     /// False when the arc is beyond single precision, and so the host's to draw.
@@ -455,6 +459,8 @@ private:
     bool IsCropping() const { return !_cropCurves.empty(); }
     void DrawCropped(std::vector<VUXMathPointf> iPoints, int iLineType);
     void CropSegments(std::span<const VUXMathPoint> iLine, std::span<const VUXMathPoint> iCurve, bool& oAdded);
+    /// Each run of the segments that follow on from one another is one polyline.
+    void DrawKeptSegments(const LineData& iSegments);
 
     // Images
     void ImmediateDrawImagePixel(const float* iCorner, const VUXPixelImage* iImage, int iMode, int iXOffset,
@@ -539,8 +545,9 @@ private:
     std::array<float, kMaxHeldPlanes> _planeC{};
     std::array<float, kMaxHeldPlanes> _planeD{};
     ClipPolygonCache _clipCache;
-    /// Cuts by the cached region, in the frame of _matrix2D; dropped when either changes.
+    // Both cut by the cached region, in the frame of _matrix2D, and are dropped when either changes.
     std::unique_ptr<const VUXPrt2DClippingTool> _regionTool;
+    std::unique_ptr<vuxprt::PolygonClipper> _regionClipper;
 
     bool _clippingVolumesActive = false;
     const l_VUXVisClippingVolumesFilter* _clippingVolumes = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/geometry/PolygonClipper.h"
 #include "framework/geometry/PolygonSets.h"
 #include "framework/geometry/VUXPrintGeomUtil.h"
 #include "host/clipping/VUXPrt2DClippingTool.h"
@@ -19,6 +20,18 @@ bool IsFar(const VUXPrt2DBox& iBox) {
     return std::max({-iBox.xMin, iBox.xMax, -iBox.yMin, iBox.yMax}) > GetDefaultMaxBoxSize();
 }
 
+/// The upright box around the image of a box.
+VUXPrt2DBox Placed(const VUXPrt2DBox& iBox, const VUX4x4Matrix& iMatrix) {
+    VUXPrt2DBox placed;
+    for (const double x : {iBox.xMin, iBox.xMax}) {
+        for (const double y : {iBox.yMin, iBox.yMax}) {
+            const VUXMathPoint corner = iMatrix.TransformPoint(VUXMathPoint(x, y, 0));
+            placed.Add({corner.x, corner.y});
+        }
+    }
+    return placed;
+}
+
 /// A thin quadrilateral around the segment between the first two vertices.
 VUXPrint3DfPolyPolygons Sliver(const float* iX, const float* iY, const float* iZ) {
     const float dx = kSliverHalfWidth * (iY[1] - iY[0]);
@@ -32,8 +45,10 @@ VUXPrint3DfPolyPolygons Sliver(const float* iX, const float* iY, const float* iZ
 }  // namespace
 
 Clipping_State VUXPrintRender::Compute2DClippingPolygon(const VUXPrt2DBox* iBox) {
+    // The region is bounded in the frame of the view plane, where the 2D matrix puts the element.
+    const VUXPrt2DBox placed = iBox && NbAddedPlanes() > 0 ? Placed(*iBox, _matrix2D) : VUXPrt2DBox();
     // A box that is not finite would make nonsense of a region that other elements go on to use.
-    const VUXPrt2DBox* box = iBox && iBox->IsFinite() ? iBox : nullptr;
+    const VUXPrt2DBox* box = placed.IsFinite() ? &placed : nullptr;
     const bool isFar = box && IsFar(*box);
     for (const int slot : {kOrdinarySlot, kWorkingSlot}) {
         _clipCache.SetCurrentSlot(slot);
@@ -41,7 +56,7 @@ Clipping_State VUXPrintRender::Compute2DClippingPolygon(const VUXPrt2DBox* iBox)
     }
 
     _clipCache.Reset(true);
-    _regionTool.reset();
+    DropRegionTools();
     if (_printWithoutClippingView) return _clipCache.GetState();
 
     const Clipping_State state = NbAddedPlanes() > 0 ? IntersectViewPlane(box) : ClippingInside;
@@ -88,4 +103,20 @@ const VUXPrt2DClippingTool* VUXPrintRender::RegionTool() {
         _regionTool = std::make_unique<VUXPrt2DClippingTool>(std::move(area));
     }
     return _regionTool.get();
+}
+
+vuxprt::PolygonClipper* VUXPrintRender::RegionClipper() {
+    const VUXPrint3DfPolyPolygons& region = _clipCache.GetPolygons();
+    if (region.GetNbPolygons() == 0) return nullptr;
+    if (!_regionClipper) {
+        const VUXPrint2DfPolyPolygons area(region.GetDefinitions(), nullptr);
+        TransformFrom_R1_To_R2d(area.GetTotalPoints(), region.GetConstAllPoints(), area.GetPointsForFrameChange(), 0);
+        _regionClipper = std::make_unique<vuxprt::PolygonClipper>(area);
+    }
+    return _regionClipper.get();
+}
+
+void VUXPrintRender::DropRegionTools() {
+    _regionTool.reset();
+    _regionClipper.reset();
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "framework/common/EnvironmentSwitch.h"
@@ -39,6 +40,17 @@ std::vector<VUXMathPoint> Placed(Curve iCurve, const VUX4x4Matrix* iMatrix) {
     // Rounded as the line's points are, so that a line drawn along the curve still lies on it.
     for (VUXMathPoint& point : placed) point = VUXMathPoint(VUXMathPointf(iMatrix->TransformPoint(point)));
     return placed;
+}
+
+/// For a segment whose first crossing is one of its own ends: the next crossing, if the curve holds what lies between.
+std::optional<VUXMathPoint> FarCrossing(const VUXMathPoint& iStart, const VUXMathPoint& iEnd,
+                                        std::span<const VUXMathPoint> iCurve) {
+    const int count = static_cast<int>(iCurve.size());
+    VUXMathPoint own, next;
+    const bool crossesAgain =
+        VUXPrintRender::FindIntersectionWithCurve(iStart, iEnd, iCurve.data(), count, own, next, true);
+    if (crossesAgain && VUXPrintRender::IsInsideCurve(own + 0.5 * (next - own), iCurve.data(), count)) return next;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -93,7 +105,7 @@ HRESULT VUXPrintRender::ClipPolyLineByCurve(const LineData& iLine, const FilterD
         }
     }
     if (added) _clippingVolumesActive = false;
-    DrawClippedPolyline(oLine);
+    DrawKeptSegments(oLine);
     return S_OK;
 }
 
@@ -112,6 +124,7 @@ void VUXPrintRender::CropSegments(std::span<const VUXMathPoint> iLine, std::span
             VUXMathPoint& first = startInside ? kept.end : kept.start;
             const bool two = !startInside && !endInside;
             if (!FindIntersectionWithCurve(start, end, iCurve.data(), nbCurvePoints, first, kept.end, two)) continue;
+            if (!two && ComparePoints(kept.start, kept.end)) first = FarCrossing(start, end, iCurve).value_or(first);
         }
         AddToClippedLinePoints(kept, oAdded);
     }
@@ -123,14 +136,21 @@ void VUXPrintRender::AddToClippedLinePoints(ClippedLineData& ioSegment, bool& oA
     oAdded = true;
 }
 
-void VUXPrintRender::DrawClippedPolyline(const LineData& iLine) {
-    const Points3D ends = iLine.points;
-    std::vector<Point2f> run;
-    for (std::size_t start = 0; start + 1 < ends.size(); start += 2) {
-        for (const VUXMathPointf& end : ends.subspan(start, 2)) run.push_back({end.x, end.y});
-        const std::size_t next = start + 2;
-        if (next + 1 < ends.size() && AreSame(ends[next - 1], ends[next])) continue;
-        const TessFlag flag = run.size() == 2 ? kTessSegments : kTessCurve;
-        SendPolyline(std::exchange(run, {}), flag);
+void VUXPrintRender::DrawKeptSegments(const LineData& iSegments) {
+    const Points3D ends = iSegments.points;
+    std::size_t first = 0;
+    for (std::size_t next = 2; next <= ends.size(); next += 2) {
+        if (next < ends.size() && AreSame(ends[next - 1], ends[next])) continue;
+        const Points3D run = ends.subspan(first, next - first);
+        DrawClippedPolyline({{run.begin(), run.end()}, iSegments.lineType});
+        first = next;
     }
+}
+
+void VUXPrintRender::DrawClippedPolyline(const LineData& iLine) {
+    if (iLine.points.empty()) return;
+    std::vector<Point2f> points;
+    points.reserve(iLine.points.size());
+    for (const VUXMathPointf& point : iLine.points) points.push_back({point.x, point.y});
+    SendPolyline(std::move(points), iLine.points.size() == 2 ? kTessSegments : kTessCurve);
 }

@@ -2,8 +2,8 @@
 #include <array>
 #include <utility>
 
+#include "framework/geometry/PolygonClipper.h"
 #include "framework/geometry/PolygonSets.h"
-#include "framework/geometry/VUXPrintGeomUtil.h"
 #include "framework/parameters/VUXPrintParameters.h"
 #include "host/clipping/VUXPrt2DElements.h"
 #include "host/scene/attributes/VUXGraphicMaterial.h"
@@ -159,12 +159,12 @@ void VUXPrintRender::Draw2DPolygon(VUX2DPolygonGP& iPolygon) {
 
 void VUXPrintRender::DrawTexturedPolygon(const VUX2DPolygonGP& iPolygon, const VUXGraphicMaterial& iMaterial) {
     const VUX2DPolygonGP::Data& data = iPolygon.Get();
-    const auto area = ClipContours(AsPoints(data.points.data(), data.nbPoints), data.contours);
-    if (!area || area->GetNbPolygons() == 0) return;
+    const VUXPrint2DfPolyPolygons area = ClipContours(AsPoints(data.points.data(), data.nbPoints), data.contours);
+    if (area.GetNbPolygons() == 0) return;
 
     VUXRef<VUXPixelImage> texture = VUXRetain(iMaterial.GetTextureImage());
     // A plain fill knows nothing of contours.
-    if (!texture) return ClippedDraw2DPolygon(Bridged(*area), data.fill, std::nullopt);
+    if (!texture) return ClippedDraw2DPolygon(Bridged(area), data.fill, std::nullopt);
 
     vuxprt::TextureMapping mapping{iMaterial.GetPlanar(0), iMaterial.GetPlanar(1)};
     const int turn = vuxprt::TextureTurn(mapping, ToPage(Point2f{1, 0}) - ToPage(Point2f{}));
@@ -176,26 +176,25 @@ void VUXPrintRender::DrawTexturedPolygon(const VUX2DPolygonGP& iPolygon, const V
     Get2DCoordinates2(0, 0, 0, origin.x, origin.y, nullptr);
     Get2DCoordinates2(1, 1, 0, unit.x, unit.y, nullptr);
 
-    auto polygon = MakePolygon(AsPoints(area->GetConstAllPoints(), area->GetTotalPoints()), data.fill, std::nullopt);
-    polygon->SetTexture(texture.Get(), vuxprt::PolygonCounts(*area), vuxprt::PageMapping(mapping, origin, unit));
+    auto polygon = MakePolygon(AsPoints(area.GetConstAllPoints(), area.GetTotalPoints()), data.fill, std::nullopt);
+    polygon->SetTexture(texture.Get(), vuxprt::PolygonCounts(area), vuxprt::PageMapping(mapping, origin, unit));
     SendPrimitive(std::move(polygon));
 }
 
-std::unique_ptr<VUXPrint2DfPolyPolygons> VUXPrintRender::ClipContours(Points iPoints, std::span<const int> iCounts) {
+VUXPrint2DfPolyPolygons VUXPrintRender::ClipContours(Points iPoints, std::span<const int> iCounts) {
     const VUXPrt2DBox box = VUXPrt2DElement::ComputeBoundingBox(vuxprt::PointCount(iPoints), vuxprt::AsFloats(iPoints));
-    if (Compute2DClippingPolygon(&box) == ClippingOutside) return nullptr;
+    if (Compute2DClippingPolygon(&box) == ClippingOutside || !box.IsFinite()) return {};
 
-    const VUXPrint3DfPolyPolygons& region = _clipCache.GetPolygons();
-    const VUXPrint2DfPolyPolygons clip(region.GetDefinitions(), nullptr);
-    TransformFrom_R1_To_R2d(clip.GetTotalPoints(), region.GetConstAllPoints(), clip.GetPointsForFrameChange(), 0);
-
-    vuxprt::PolygonSetBuilder contours;
+    vuxprt::PolygonClipper* clipper = RegionClipper();
+    vuxprt::PolygonSetBuilder kept;
     for (const int count : iCounts) {
         const Points contour = iPoints.first(std::clamp(count, 0, vuxprt::PointCount(iPoints)));
-        contours.Add(contour);
         iPoints = iPoints.subspan(contour.size());
+        if (clipper) {
+            clipper->Clip(contour, [&](Points iPiece) { kept.Add(iPiece); });
+        } else {
+            kept.Add(contour);
+        }
     }
-    VUXPrint2DfPolyPolygons* result = nullptr;
-    ClipPolyPolygonWithPolygons(contours.Build(), clip, clip.GetNbPolygons() > 0, result);
-    return std::unique_ptr<VUXPrint2DfPolyPolygons>(result);
+    return kept.Build();
 }

@@ -70,6 +70,17 @@ TEST_F(RenderPlanes, DoNotLetAFarOrBrokenElementHideNearOnes) {
     EXPECT_EQ(Drawn(), (Calls{"DrawPolyline (10,10) (50,10)", "DrawPolyline (10,20) (50,20)"}));
 }
 
+TEST_F(RenderPlanes, CutALargeModelThatIsDrawnAtASmallScale) {
+    Begin(flat);
+    KeepLeftOf(120);
+    Under(VUX3x3Matrix({1 / 512.0f, 0}, {0, 1 / 512.0f}, {0, 0}), [](VUXRender& ioChild) {
+        Line(ioChild, {51200, 5120, 76800, 5120});
+    });
+    // The other way round: a small model that is placed far away.
+    Under(VUX3x3Matrix({1, 0}, {0, 1}, {0, 32768}), [](VUXRender& ioChild) { Line(ioChild, {100, 0, 150, 0}); });
+    EXPECT_EQ(Drawn(), (Calls{"DrawPolyline (100,10) (120,10)", "DrawPolyline (100,32768) (120,32768)"}));
+}
+
 TEST_F(RenderPlanes, LetNoBrokenCoordinateIntoALineNorSpoilWhatFollows) {
     const std::uint32_t triangle[] = {0, 1, 2};
     VolumeFilter volumes({VUXVisClippingVolume({40, 0, -50, 40, 0, 50, 40, 20, 0}, triangle)}, 0);
@@ -266,6 +277,10 @@ TEST_F(RenderCrop, KeepsWhatLiesInsideTheCurve) {
         // In and out by the corners, and past a corner.
         {{0, 60, 60, 0}, kLineStrip, {"DrawPolyline (50,10) (10,50)"}},
         {{0, 20, 20, 0}, kLineStrip, {}},
+        // From the border across the inside, and from the border away from it.
+        {{20, 10, 20, 60}, kLineStrip, {"DrawPolyline (20,10) (20,50)"}},
+        {{20, 60, 20, 10}, kLineStrip, {"DrawPolyline (20,50) (20,10)"}},
+        {{20, 10, 20, 0}, kLineStrip, {}},
         // No stroke bridges a gap.
         {{20, 20, 60, 20, 60, 30, 20, 30},
          kLineStrip,
@@ -287,6 +302,20 @@ TEST_F(RenderCrop, KeepsWhatLiesInsideTheCurve) {
     render->EndDrawCurveClipping();
     Line({0, 20, 60, 20});
     EXPECT_EQ(Drawn(), Calls{"DrawPolyline (0,20) (60,20)"});
+}
+
+TEST_F(RenderCrop, DrawsNothingAcrossANotchFromItsBorder) {
+    Begin(flat);
+    Crop({8}, {20, 50, 0, 30, 20, 0, 40, 50, 0, 50, 50, 0, 50, 10, 0, 10, 10, 0, 10, 50, 0, 20, 50, 0});
+    Line({25, 35, 60, 35});
+    EXPECT_EQ(std::ranges::count(Drawn(), "DrawPolyline (25,35) (35,35)"), 0);
+}
+
+TEST_F(RenderCrop, DrawsAGivenLineAsOnePolyline) {
+    Begin(flat);
+    render->DrawClippedPolyline({});
+    render->DrawClippedPolyline({{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}});
+    EXPECT_EQ(Drawn(), Calls{"DrawPolyline (0,0) (1,1) (2,0)"});
 }
 
 TEST_F(RenderCrop, PlacesTheCurveByTheMatrixOfItsTimeAndCuts3DLines) {

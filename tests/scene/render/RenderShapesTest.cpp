@@ -165,6 +165,18 @@ TEST_F(RenderTexture, IsCutByThePlanes) {
     Draw(*render);
     EXPECT_NEAR(std::ranges::max(LastShape(), {}, &vuxprt::Point2f::x).x, 5, 1e-3);
     EXPECT_EQ(generator.shapes.back().counts.size(), 2u);
+
+    // The cut follows a new plane, a new frame and the end of the planes.
+    const auto rightEdge = [&] {
+        Draw(*render);
+        return std::ranges::max(LastShape(), {}, &vuxprt::Point2f::x).x;
+    };
+    KeepLeftOf(4);
+    EXPECT_NEAR(rightEdge(), 4, 1e-3);
+    *render *= VUX3x3Matrix({1, 0}, {0, 1}, {2, 0});
+    EXPECT_NEAR(rightEdge(), 4, 1e-3);
+    render->EndDrawClippingPlanes(nullptr);
+    EXPECT_NEAR(rightEdge(), 11, 1e-3);
 }
 
 /// Vertex n is seen at (n, 10) or, for an odd n, at (n, 20).
