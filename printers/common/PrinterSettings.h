@@ -2,6 +2,7 @@
 
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/settings/VUXSettingRepository.h"
+#include "host/kernel/settings/VUXSysSettingRepository.h"
 
 namespace vuxprt {
 
@@ -9,6 +10,8 @@ namespace vuxprt {
 inline constexpr const char* kSettingPrefix = "Setting : ";
 /// What some readers take for that prefix.
 inline constexpr const char* kShortSettingPrefix = "Setting :";
+/// In bytes. The settings list a longer name only in part, so its description would never be found again.
+inline constexpr int kMaxSettingName = VUXSysSettingRepository::kBufferSize - 1;
 /// The device name that marks a printer whose description was rejected.
 inline constexpr const char* kRejectedDeviceName = "empty";
 

@@ -97,6 +97,7 @@ bool StoreDocument(const VUXIXMLDOMDocumentBuilder_var& iBuilder, const VUXIDOMD
                    const VUXUnicodeString& iDeviceName) {
     const VUXXMLOptions options = {{"VUXEncoding", "UTF-8"}};
     if (!iDeviceName.Contains(kSettingPrefix)) return SUCCEEDED(iBuilder->WriteToFile(iDocument, iDeviceName, options));
+    if (std::ssize(iDeviceName.Bytes()) > kMaxSettingName) return false;
     VUXPrintersSettingsCtl* settings = VUXPrinterManager::GetPrintersSettingsCtl();
     VUXUnicodeString text;
     return SUCCEEDED(iBuilder->Write(iDocument, text, options)) &&

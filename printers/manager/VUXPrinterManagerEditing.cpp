@@ -17,12 +17,10 @@ namespace {
 /// Bounds what a damaged count can make the reader allocate.
 constexpr unsigned int kMaxGroups = 65535;
 
-/// A long description is cut short here: the settings list a longer name only in part, so it would never be found
-/// again.
+/// A long description is cut short here, for the name to fit.
 VUXUnicodeString NewSettingName(const VUXUnicodeString& iDescription) {
-    constexpr int kMaxBytes = VUXSysSettingRepository::kBufferSize - 1;
-    VUXUnicodeString name = (kSettingPrefix + VUXNewIdentifier() + "-" + iDescription).Substring(0, kMaxBytes);
-    while (std::ssize(name.Bytes()) > kMaxBytes) name = name.Substring(0, name.Length() - 1);
+    VUXUnicodeString name = (kSettingPrefix + VUXNewIdentifier() + "-" + iDescription).Substring(0, kMaxSettingName);
+    while (std::ssize(name.Bytes()) > kMaxSettingName) name = name.Substring(0, name.Length() - 1);
     return name;
 }
 
@@ -71,7 +69,10 @@ void VUXPrinterManager::ChangePrinterName(VUXPrinter* ioPrinter, const VUXUnicod
     // The argument may be the description of the very printer that is about to be removed.
     const VUXUnicodeString newName = iNewName;
     const VUXUnicodeString oldName = ioPrinter->GetDescription();
-    if (GetPrinterFromName(newName) != ioPrinter) RemovePrinter(GetPrinterIndex(newName));
+    const VUXListPtrVUXPrinter printers = GetPrinterList();
+    const auto namesake = std::ranges::find_if(
+        printers, [&](const VUXPrinter* iOther) { return iOther != ioPrinter && iOther->GetDescription() == newName; });
+    if (namesake != printers.end()) RemovePrinter(static_cast<int>(namesake - printers.begin()));
 
     _pPrintersSettingsCtl->DeletePrinterSetting(ioPrinter->GetDeviceName());
     ioPrinter->SetDeviceName(NewSettingName(newName));

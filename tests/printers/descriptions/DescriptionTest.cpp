@@ -81,7 +81,9 @@ TEST(Description, ASaveThatFailsAnswersZero) {
     std::filesystem::create_symlink("/dev/full", "full.plot_cfg");
     std::filesystem::create_symlink("/dev/full", "full.xml");
     VUXPrinterManager::GetPrintersSettingsCtl()->SetLock("Setting : locked", 1);
-    for (const char* name : {"full.plot_cfg", "full.xml", "absent/p.xml", "Setting : locked", "p.txt", ".xml.XML"}) {
+    const std::string tooLong = "Setting : " + std::string(246, 'x');
+    for (const char* name :
+         {"full.plot_cfg", "full.xml", "absent/p.xml", "Setting : locked", tooLong.c_str(), "p.txt", ".xml.XML"}) {
         VUXPrinter printer = Plotter("p.xml");
         printer.SetDeviceName(name);
         EXPECT_EQ(printer.SaveDescription(), 0) << name;

@@ -241,6 +241,16 @@ TEST(PrinterManager, RenamingReplacesThePrinterOfThatNameAndTellsSubscribers) {
     EXPECT_THAT(StoredDescriptions(), testing::ElementsAre(MatchesRegex("Setting : [0-9a-f]{32}-a")));
 }
 
+TEST(PrinterManager, RenamingAlsoReplacesANamesakeFurtherDownTheList) {
+    vuxhost::RemoveAllPrinters();
+    const std::string file = WriteFile("in.xml", "<printer name='twin'/>");
+    Manager::importPrinter(file);
+    Manager::importPrinter(file);
+    VUXPrinter& first = Manager::GetPrinterFromIndex(0);
+    Manager::ChangePrinterName(&first, "twin");
+    EXPECT_EQ(Manager::GetPrinterList(), VUXListPtrVUXPrinter{&first});
+}
+
 TEST(PrinterManager, NewPrintersTakeTheFirstFreeNumber) {
     vuxhost::RemoveAllPrinters();
     EXPECT_EQ(VUXPrinterManagerDialog::CreatePrinter(), 0);
