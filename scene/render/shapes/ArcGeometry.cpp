@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "host/kernel/VUXNumbers.h"
@@ -21,6 +22,10 @@ constexpr double kMaxSquareSagitta = 0.12;  ///< On the page.
 
 /// A radius below this share of the other one makes an ellipse flat.
 constexpr double kFlatness = 0.1 / 100;
+/// An image thinner than this share of its length is that of an ellipse seen edge-on.
+constexpr float kEdgeOnThickness = 1e-4f;
+/// Radians by which rounding can carry a start of 0 below it, and so a full turn further.
+constexpr double kAngleNoise = 1e-5;
 /// Stands in for a semi-axis of 0 while dividing by it.
 constexpr float kLeastSemiAxis = 1e-5f;
 /// Ends that come this close on the page, in radians, are those of a full turn if the arc is a long one.
@@ -79,6 +84,26 @@ float FlatAngle(const PageArc& iEllipse, const ArcEnd& iEnd) {
     const Point2f local = InFrameOf(iEllipse, iEnd.point);
     const float angle = std::acos(std::clamp(local.x / iEllipse.radius1, -1.0f, 1.0f));
     return local.y < 0 ? -angle : angle;
+}
+
+/// The stretch of a line that an arc covers when it is seen edge-on; nothing for any other view. The places of its ends
+/// would not do: they leave open which way it runs between them, and whether it turns at a tip of the line.
+std::optional<PageArc> EdgeOnImage(const VUXPrt2DArc& iArc, PageArc iEllipse, const PlaneProjection& iProject) {
+    const Point2f first = InFrameOf(iEllipse, iProject(PointOnArc(iArc, 0)));
+    const Point2f second = InFrameOf(iEllipse, iProject(PointOnArc(iArc, VUXPIBY2)));
+    const float reach = std::hypot(first.x, second.x);
+    const float thickness = std::hypot(first.y, second.y);
+    if (reach <= kLeastSemiAxis || thickness > std::max(reach * kEdgeOnThickness, kLeastSemiAxis)) return std::nullopt;
+
+    // The point of parameter t lies at reach * cos(t - tip) along the line.
+    const double tip = std::atan2(second.x, first.x);
+    double start = std::remainder(iArc.start - tip, VUX2PI);
+    if (std::abs(start) < kAngleNoise) start = 0;
+    iEllipse.radius1 = reach;
+    iEllipse.radius2 = 0;
+    iEllipse.start = static_cast<float>(start);
+    iEllipse.end = static_cast<float>(start + (iArc.end - iArc.start));
+    return iEllipse;
 }
 
 /// Makes the angles run counter-clockwise over the part of the ellipse that the arc covers.
@@ -161,6 +186,9 @@ PageArc ProjectArc(const VUXPrt2DArc& iArc, PageArc iEllipse, const PlaneProject
     if (isFlat || (iEllipse.radius1 == 0 && iEllipse.radius2 == 0)) {
         iEllipse.start = FlatAngle(iEllipse, start);
         iEllipse.end = FlatAngle(iEllipse, end);
+    } else if (const std::optional<PageArc> line = EdgeOnImage(iArc, iEllipse, iProject)) {
+        iEllipse = *line;
+        iMirrored = false;  // A line has no sense of rotation.
     } else {
         if (iEllipse.radius1 == 0) iEllipse.radius1 = kLeastSemiAxis;
         if (iEllipse.radius2 == 0) iEllipse.radius2 = kLeastSemiAxis;

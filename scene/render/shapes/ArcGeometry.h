@@ -29,6 +29,7 @@ bool IsNearlyStraight(const VUXPrt2DArc& iArc, const PlaneProjection& iProject);
 
 /// The image of an arc under a parallel projection. iEllipse gives the centre, the semi-axes and the rotation of the
 /// image of the whole ellipse, as estimated; the result has them refined, and the angles of the arc's ends.
+/// Seen edge-on, the arc runs along an ellipse whose second semi-axis is 0.
 PageArc ProjectArc(const VUXPrt2DArc& iArc, PageArc iEllipse, const PlaneProjection& iProject, bool iMirrored);
 
 }  // namespace vuxprt

@@ -108,6 +108,34 @@ TEST_F(RenderArcs, AreForeshortenedInAParallelView) {
     ExpectPoint(arc, arc.end, 120, 100);
 }
 
+TEST_F(RenderArcs, CoverTheirStretchOfALineWhenSeenEdgeOn) {
+    // Each plane stands upright on the page, where the circle's point of parameter t lies 20 cos(t - tip) along a line.
+    struct View {
+        VUX4x4Matrix plane;
+        Point2f line;
+        double tip;
+    };
+    const View views[] = {
+        {{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {100, 100, 0}}, {1, 0}, 0},
+        {{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {100, 100, 0}}, {0, 1}, VUXPIBY2},
+        {{{0.36f, 0.48f, 0.8f}, {-0.48f, -0.64f, 0.6f}, {0.8f, -0.6f, 0}, {100, 100, 0}}, {0.6f, 0.8f}, -0.9273},
+    };
+    const std::pair<double, double> sweeps[] = {{0, VUX2PI}, {0, VUXPI}, {0, VUXPIBY2}, {0.3, 1.2}, {-1, 1}, {1, 5}};
+    Begin(camera);
+    for (const View& view : views) {
+        for (const auto& sweep : sweeps) {
+            Under(view.plane, [&](VUXRender& ioChild) { Circle(ioChild, 0, 0, 20, sweep.first, sweep.second); });
+            const PageArc arc = DrawnEllipse();
+            EXPECT_EQ(arc.radius2, 0);
+            for (const float share : {0.0f, 0.4f, 1.0f}) {
+                const double along = 20 * std::cos(std::lerp(sweep.first, sweep.second, share) - view.tip);
+                ExpectPoint(arc, std::lerp(arc.start, arc.end, share), 100 + along * view.line.x,
+                            100 + along * view.line.y);
+            }
+        }
+    }
+}
+
 TEST_F(RenderArcs, BecomeTheirChordWhenNearlyStraight) {
     Begin(camera);
     // A sweep of 0.01 at this radius is 100 long and bulges by 0.125; one of 0.05 bulges by 3.1.
