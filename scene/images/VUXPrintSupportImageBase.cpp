@@ -183,17 +183,18 @@ int VUXPrintSupportImageBase::DecodeHRV(VUXPrintGenerator* iGenerator, VUXPrintP
 int VUXPrintSupportImageBase::DrawVectors(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters,
                                           const std::function<void(VUXSupport&)>& iSetViewMode) {
     if (!_support) return kNotDecoded;
-    VUXPrintSupport print(_support.Get(), _viewpoint.Get(), iGenerator, iParameters, _areaMin, _areaMax,
-                          _whiteBackground);
-    if (iSetViewMode) iSetViewMode(print);
-    vuxprt::SetMulticolorCapping(*_support, iParameters, print);
+    // Counted, since the host's algorithms may keep a reference on it.
+    const auto print = VUXMakeRef<VUXPrintSupport>(_support.Get(), _viewpoint.Get(), iGenerator, iParameters, _areaMin,
+                                                   _areaMax, _whiteBackground);
+    if (iSetViewMode) iSetViewMode(*print);
+    vuxprt::SetMulticolorCapping(*_support, iParameters, *print);
     float red, green, blue;
     iParameters.GetBackgroundColor(red, green, blue);
-    print.SetBackgroundColor(red, green, blue);
+    print->SetBackgroundColor(red, green, blue);
     if (iSetViewMode) {
-        print.UpdateAlgo();
-        print.UncachePassContainer();
+        print->UpdateAlgo();
+        print->UncachePassContainer();
     }
-    print.Draw();
+    print->Draw();
     return kDecoded;
 }

@@ -170,6 +170,24 @@ TEST_F(SupportImage, ViewModesCarryOverByTheRulesOfEachDecoding) {
     }
 }
 
+TEST_F(SupportImage, TheHostMayKeepThePrintSupportAndFindsTheJobsSettingsOnIt) {
+    struct Factory : VUXSupportAlgorithmFactory {
+        void SetUpAlgorithms(VUXSupport& ioSupport) override { kept = VUXRetain(&ioSupport); }
+        VUXRef<VUXSupport> kept;
+    } factory;
+    VUXSupport::SetAlgorithmFactory(&factory);
+    scene.support->ActivateMirroring(1);
+    VUXVisRenderingQualityManager::SetMulticolorCapping(scene.support.Get(), true);
+    for (const auto& [capping, expected] : {std::pair(-1, 1), std::pair(0, 0)}) {
+        parameters.GetVisuParameters()->SetMulticolorCapping(capping);
+        VUXPrintSupportImageBase(scene.support.Get(), scene.viewpoint.Get(), 0, 1).Decode(&generator, parameters);
+        EXPECT_EQ(factory.kept->GetReferenceCount(), 1u);
+        EXPECT_EQ(factory.kept->IsMirroringActive(), 0);
+        EXPECT_EQ(VUXVisRenderingQualityManager::GetMulticolorCapping(factory.kept.Get()), expected);
+    }
+    VUXSupport::SetAlgorithmFactory(nullptr);
+}
+
 TEST_F(SupportImage, ThePrintBackgroundIsWhiteUnlessSetOrSwitchedOff) {
     const auto background = [](const VUXSupport& iSupport) {
         return iSupport.GetOverloadInfiniteEnvironment()->GetBackground();
