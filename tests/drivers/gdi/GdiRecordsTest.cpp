@@ -344,6 +344,20 @@ TEST(GdiBitmaps, SizeRoundsUpAndThePictureHangsFromItsTop) {
     EXPECT_THAT(stretch.Ints(72, 2), ElementsAre(2541, -1250));
 }
 
+TEST(GdiBitmaps, BilevelImageKeepsOneBitAPixelWithTheBottomRowFirst) {
+    const EmfFile emf = Record({}, [](OpenGenerator& g) {
+        VUXPixelImage image(32, 2, kPixelGrey);
+        image.GetPixelsToModify()[0] = 255;
+        image.ChangeFormat(kPixelBilevel);
+        g.DrvDrawBitmap(10, 20, &image);
+    });
+    const EmfEntry stretch = emf.Only(kEmfStretchDIBits);
+    const int header = stretch.At(48);
+    EXPECT_EQ(stretch.At<WORD>(header + offsetof(BITMAPINFOHEADER, biBitCount)), 1);
+    EXPECT_THAT(stretch.Ints(header + sizeof(BITMAPINFOHEADER), 2), ElementsAre(0x000000, 0xFFFFFF));
+    EXPECT_THAT(RowsOf(stretch, 56), ElementsAre(0x00, 0x80));
+}
+
 void DrawTranslucent(OpenGenerator& g) { g.DrvDrawBitmap(10, 20, Translucent().Get()); }
 
 TEST(GdiBitmaps, AlphaIsKeyedOnDevicesAndBlendedAsItIsInMetafiles) {

@@ -42,6 +42,7 @@ public:
     using VUXPrintQXMLGenerator::DrvMoveTo;
     using VUXPrintQXMLGenerator::DrvSelectDrawColor;
     using VUXPrintQXMLGenerator::DrvSelectFillColor;
+    using VUXPrintQXMLGenerator::EncodeImageDataURI;
 };
 
 std::string Replaced(const std::string& iText, const char* iPattern, const char* iReplacement) {
@@ -295,6 +296,19 @@ TEST_F(QxmlGeneratorTest, AnImageIsAJpegOutsideAnOutdatedStyleGroup) {
     _generator.SetDrawWidth(1);
     _generator.DrvDrawBitmap(10, 20, image.Get());
     EXPECT_EQ(Content(), std::string(kPlainStyle) + kLine + element + "</g>" + element);
+}
+
+TEST_F(QxmlGeneratorTest, EveryKnownEncodingHasTheSameMediaType) {
+    const auto encoded = [document = _generator.GetXMLElement()->GetOwnerDocument()](const char* iFormat) {
+        const vuxprt::svg::Element element(document, "image");
+        OpenGenerator::EncodeImageDataURI(element, ImageOf(1, 1, kPixelRGB).Get(), iFormat);
+        return XmlText(element.Get());
+    };
+    // Each format's signature, in base64.
+    EXPECT_THAT(encoded("JPEG"), HasSubstr("data:image/jpg;base64,/9j/"));
+    EXPECT_THAT(encoded("PNG"), HasSubstr("data:image/jpg;base64,iVBORw0K"));
+    EXPECT_THAT(encoded("BMP"), HasSubstr("data:image/jpg;base64,Qk"));
+    EXPECT_EQ(encoded("GIF"), "<image/>");
 }
 
 TEST_F(QxmlGeneratorTest, MasksHideTheWhollyTransparentPixelsOnRequest) {
