@@ -18,12 +18,16 @@ constexpr std::string_view kLinkOpening = "xlink:href=\"";
 constexpr std::size_t kNowhere = std::string_view::npos;
 constexpr int kJpegQuality = 75;
 
-/// Where the tag that starts at iStart ends: at its first ">" outside quotes, or else with the text.
+/// Where the tag that starts at iStart ends: at its first ">" outside attribute values, or else with the text.
+/// Only a quote after "=" opens a value, for a comment may hold both "<image" and an apostrophe.
 std::size_t FindTagEnd(std::string_view iText, std::size_t iStart) {
-    std::size_t position = iText.find_first_of(">\"'", iStart);
-    while (position != kNowhere && iText[position] != '>') {
-        const std::size_t closingQuote = iText.find(iText[position], position + 1);
-        position = closingQuote == kNowhere ? kNowhere : iText.find_first_of(">\"'", closingQuote + 1);
+    std::size_t position = iText.find_first_of(">=", iStart);
+    while (position != kNowhere && iText[position] == '=') {
+        position = iText.find_first_not_of(" \t\r\n", position + 1);
+        if (position != kNowhere && (iText[position] == '"' || iText[position] == '\'')) {
+            position = iText.find(iText[position], position + 1);
+        }
+        position = iText.find_first_of(">=", position);
     }
     return std::min(position, iText.size());
 }

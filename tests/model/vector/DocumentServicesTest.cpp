@@ -62,6 +62,11 @@ TEST_F(SvgEmbedding, ReplacesTheLinksOfImagesAndNothingElse) {
                               R"(<image xlink:href="data:image/bmp;base64,Qk[^"]+"/></svg>)"));
 }
 
+TEST_F(SvgEmbedding, AnApostropheInACommentHidesNoImage) {
+    EXPECT_THAT(Embedded(R"(<!-- the <image element's link --><a xlink:href="a.png"/><image xlink:href="a.png"/>)"),
+                testing::HasSubstr(R"(<a xlink:href="a.png"/><image xlink:href="data:image/png)"));
+}
+
 TEST_F(SvgEmbedding, FailsWhenNothingIsEmbeddedOrWritten) {
     for (const char* svg : {"", "<svg/>", R"(<image xlink:href="c.gif"/>)", R"(<image xlink:href="absent.png"/>)",
                             R"(<image xlink:href="a.png)", R"(<image xlink:href=""/>)"}) {
