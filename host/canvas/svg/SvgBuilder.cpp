@@ -8,7 +8,7 @@ namespace {
 // In pixels.
 constexpr double kMinPageSide = 1e-3;
 constexpr double kMaxPageSide = 1e6;
-constexpr double kMaxCoordinate = 1e7;
+constexpr double kMaxCoordinate = 1e10;
 constexpr VUXMathVector2D kDefaultPageSize{300, 150};
 
 bool IsOneOf(std::string_view iTag, std::initializer_list<std::string_view> iTags) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/canvas/model/VUXPrintModelBoundingBoxComputer.h"
+#include "host/canvas/model/VUXPrtPathElt.h"
 #include "host/canvas/svg/SvgReader.h"
 #include "host/images/VUXImageFiles.h"
 #include "tests/support/ModelScenes.h"
@@ -109,6 +110,17 @@ TEST(SvgReader, RefusesWhatIsNoUsableDocument) {
          {string(), string("<svg><g></svg>"), string("<html/>"), string("<svg width='0' height='5'/>"),
           string("<svg width='1e30' height='5'/>"), Svg(bomb + "</defs><use href='#39'/>")})
         EXPECT_FALSE(Read(document)) << document.substr(0, 40);
+}
+
+TEST(SvgReader, MakesPathsOfShapesThatWouldNotSurviveBeingCutToThePage) {
+    const std::pair<string, std::size_t> cases[] = {
+        {"<circle r='5'/>", 1},
+        {"<ellipse rx='1e9' ry='5'/>", 1},
+        {"<rect x='2' y='2' width='1e9' height='1e9' rx='1'/>", 1},
+        {"<circle r='5' fill='none' stroke='red'/><circle cy='4' r='2'/><rect width='500' height='500'/>", 0},
+    };
+    for (const auto& [body, pathCount] : cases)
+        EXPECT_EQ(FindAll<VUXPrtPathElt>(Read(Svg(body)).Get()).size(), pathCount) << body;
 }
 
 TEST(SvgReader, PassesOverCyclesDepthsAndAbsurdNumbers) {
