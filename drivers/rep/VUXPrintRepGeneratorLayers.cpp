@@ -1,5 +1,6 @@
 // The page layer and the mask layer: what goes into them, and how they become pixels.
 
+#include <algorithm>
 #include <utility>
 
 #include "drivers/canvas/VUX2DGUtils.h"
@@ -9,6 +10,26 @@
 namespace {
 
 constexpr int kCopyImage = 2;
+/// A box this many times longer than wide is taken for a straight line.
+constexpr float kFlatAspect = 200;
+
+/// A box knows nothing of line widths, so that of a level or upright line would leave its raster no room to show in.
+/// Such a drawing is put in the middle of a square.
+VUXRef<VUX2DRep> WithRoomForLineWidth(VUXRef<VUX2DRep> iDrawing) {
+    if (!iDrawing) return nullptr;
+    float xMin, xMax, yMin, yMax;
+    iDrawing->GetBoundingElement().GetParameter(xMin, xMax, yMin, yMax);
+    const float side = std::max(xMax - xMin, yMax - yMin);
+    if (!(kFlatAspect * std::min(xMax - xMin, yMax - yMin) < side)) return iDrawing;
+
+    const float left = (xMin + xMax - side) / 2, bottom = (yMin + yMax - side) / 2;
+    const auto room = VUXAdopt(VUX2DCustomRep::CreateRep());
+    room->AddBoundingElement({left, left + side, bottom, bottom + side});
+    const auto bag = VUXAdopt(VUX2DBagRep::CreateRep());
+    bag->AddChild(*room);
+    bag->AddChild(*iDrawing);
+    return bag;
+}
 
 VUXRasterizationData RasterOf(VUX2DRep& iRep, int iSize) {
     VUXPrint2DRepImageBase image(&iRep);
@@ -102,7 +123,7 @@ VUXRef<VUX2DRep> VUXPrintRepGenerator::GatherMaskDrawing() {
 
 VUXRasterizationData VUXPrintRepGenerator::Rasterize(int iSize, unsigned char iClear) {
     DrawCurrentPolyline();
-    _pRasterizedRep = IsMasking() ? GatherMaskDrawing() : TakePageDrawing();
+    _pRasterizedRep = IsMasking() ? WithRoomForLineWidth(GatherMaskDrawing()) : TakePageDrawing();
     if (!_pRasterizedRep) return {};
 
     const VUXRasterizationData raster = RasterOf(*_pRasterizedRep, iSize);
