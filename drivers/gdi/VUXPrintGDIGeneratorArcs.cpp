@@ -65,7 +65,7 @@ bool VUXPrintGDIGenerator::CanDrawArcNatively(float iRadius1, float iRadius2, fl
 void VUXPrintGDIGenerator::DrvDrawArcEllipse(float iX, float iY, float iRadius1, float iRadius2, float iStart,
                                              float iEnd, float iTilt, int iFill) {
     if (!_dc || iRadius1 < 0.0f || iRadius2 < 0.0f) return;
-    if (!CanDrawArcNatively(iRadius1, iRadius2, iEnd - iStart, iTilt))
+    if (IsEmulatingClosedFigure() || !CanDrawArcNatively(iRadius1, iRadius2, iEnd - iStart, iTilt))
         return VUXPrintFileGenerator::DrvDrawArcEllipse(iX, iY, iRadius1, iRadius2, iStart, iEnd, iTilt, iFill);
 
     FlushPath();

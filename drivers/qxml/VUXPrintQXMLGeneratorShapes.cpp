@@ -144,7 +144,7 @@ void VUXPrintQXMLGenerator::DrvDrawArcEllipse(float iX, float iY, float iRadius1
                                               float iEnd, float iTilt, int iFill) {
     PrepareShape();
     const bool isFilled = iFill == 1;
-    if (isFilled && FillsWithTurnedPattern()) {
+    if (IsEmulatingClosedFigure() || (isFilled && FillsWithTurnedPattern())) {
         return VUXPrintGenerator::DrvDrawArcEllipse(iX, iY, iRadius1, iRadius2, iStart, iEnd, iTilt, iFill);
     }
 

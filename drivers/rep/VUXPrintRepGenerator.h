@@ -37,7 +37,7 @@ public:
     void SetRasterizationMode(eRasterizationMode iMode) override;
     using VUXPrintGenerator::Rasterize;
     /// The mask layer in mode 1. Otherwise the page so far, which leaves the page whatever iClear says. The image's
-    /// longer side has about iSize pixels, and its box is that of the drawing.
+    /// longer side has about iSize pixels, and its box is that of the drawing, or a square around a flat mask layer.
     VUXRasterizationData Rasterize(int iSize, unsigned char iClear) override;
     void AddRaster(const VUXRasterizationData& iRaster) override;
 
@@ -112,7 +112,7 @@ private:
     void OpenPolyline();
     /// Turns the open polyline, if any, into a line primitive. The next ones are taken in pairs.
     void ClosePolyline();
-    /// Whether the host's curve primitives can show the line type.
+    /// Whether the host's curve primitives can serve: they show few line types, and cannot bound a closed figure.
     bool HasNativeCurves() const;
     VUXRef<VUXGraphicMaterial> CreateGradientMaterial() const;
     VUXRef<VUXGraphicMaterial> CreatePatternMaterial() const;

@@ -84,7 +84,7 @@ void VUXPrintRepGenerator::ClosePolyline() {
 // Curves
 
 bool VUXPrintRepGenerator::HasNativeCurves() const {
-    return _primitiveLineType <= kLineTypePhantom && _L4LineFontType == 0;
+    return _primitiveLineType <= kLineTypePhantom && _L4LineFontType == 0 && !IsEmulatingClosedFigure();
 }
 
 void VUXPrintRepGenerator::DrvDrawArcCircle(float iX, float iY, float iRadius, float iStart, float iEnd, int iFill) {

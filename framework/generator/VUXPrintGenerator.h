@@ -298,6 +298,8 @@ protected:
 
     void SetClosedFigureSupport(int iSupported) { _supportsClosedFigures = iSupported != 0; }
     int IsClosedFigureSupported() const { return _supportsClosedFigures; }
+    /// Circular arcs still reach DrvDrawArcEllipse then, and only its default adds them to the figure.
+    bool IsEmulatingClosedFigure() const { return _inClosedFigure && !_supportsClosedFigures; }
     void SetNurbsSupport(int iSupported) { _supportsNurbs = iSupported != 0; }
     void SayCurrentFillAreaADiscretizedText(bool iIsText) { _fillAreaIsText = iIsText; }
     bool IsCurrentFillAreaADiscretizedText() const { return _fillAreaIsText; }
@@ -388,7 +390,6 @@ private:
     void MoveClosedFigureToDrv(float iX, float iY);
     /// Extends its last contour.
     void LineClosedFigureToDrv(float iX, float iY);
-    bool IsEmulatingClosedFigure() const { return _inClosedFigure && !_supportsClosedFigures; }
     /// Moves the pen along a flattened curve, or adds the curve to the emulated closed figure.
     void TraceCurve(std::span<const vuxprt::Point2f> iPoints);
     /// Runs iDraw with dashes that go on across vertices, as the many short segments of a curve need.

@@ -35,7 +35,11 @@ std::vector<VUXPrtPathSeg> RectangleOutline(const Box& iBox, const VUXMathVector
 class Geometry {
 public:
     Geometry(Document& ioDocument, Node iElement, const Context& iContext, const VUXMathVector2D& iPageSize)
-        : _document(ioDocument), _element(iElement), _context(iContext), _frame(iContext.toPage), _pageSize(iPageSize) {}
+        : _document(ioDocument),
+          _element(iElement),
+          _context(iContext),
+          _frame(iContext.toPage),
+          _pageSize(iPageSize) {}
 
     Shape Make() const {
         Shape shape = Make(_document.Tag(_element));
@@ -105,7 +109,8 @@ private:
         const VUXMathPoint2D center = _context.PointOf(_element, "cx", "cy");
         const Bounds placed =
             MapBox(_context.toPage, {center.x - iRadii.x, center.y - iRadii.y, 2 * iRadii.x, 2 * iRadii.y});
-        const int cuts = (placed.xMin < 0) + (placed.yMin < 0) + (placed.xMax > _pageSize.x) + (placed.yMax > _pageSize.y);
+        const int cuts =
+            (placed.xMin < 0) + (placed.yMin < 0) + (placed.xMax > _pageSize.x) + (placed.yMax > _pageSize.y);
         return cuts > 1 && IsFilled() ? Path(OvalOutline(center, iRadii)) : nullptr;
     }
 

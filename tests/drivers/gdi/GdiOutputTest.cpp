@@ -53,6 +53,15 @@ TEST(GdiOnPaper, ArcRunsCounterClockwiseFromStartToEnd) {
     EXPECT_EQ(page.At(64.14, 64.14), kBlack);
 }
 
+TEST(GdiOnPaper, ACircularArcBoundsAClosedFigure) {
+    const PrintedPage page = PrintOnPaper([](VUXPrintGenerator& g) {
+        g.BeginClosedFigure();
+        g.DrawArcCircle(50, 50, 20, 0, std::numbers::pi_v<float>, 0);
+        g.EndClosedFigure();
+    });
+    EXPECT_EQ(page.At(50, 60), kBlack);
+}
+
 TEST(GdiOnPaper, LaterShapesCoverEarlierOnesAndAllStopAtTheDrawingsEdge) {
     const PrintedPage page = PrintOnPaper([](VUXPrintGenerator& g) {
         constexpr float kAcross[] = {20, 50, 150, 50}, kUp[] = {60, 20, 60, 80};

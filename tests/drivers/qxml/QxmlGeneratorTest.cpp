@@ -278,6 +278,15 @@ TEST_F(QxmlGeneratorTest, TellsCirclesFromArcs) {
     }
 }
 
+TEST_F(QxmlGeneratorTest, ACircularArcJoinsAClosedFigure) {
+    _generator.BeginClosedFigure();
+    _generator.DrawArcCircle(100, 100, 10, 0, kPi, 0);
+    _generator.EndClosedFigure();
+    const std::string shapes = Shapes();
+    EXPECT_EQ(shapes.find(" A "), std::string::npos) << shapes;
+    EXPECT_NE(shapes.find("fill='rgb(0, 0, 0)'"), std::string::npos) << shapes;
+}
+
 TEST_F(QxmlGeneratorTest, EllipsesTurnTheOtherWay) {
     _generator.DrvDrawArcEllipse(105, 148.5f, 20, 10, 0, 2 * kPi, kPi / 6, 0);
     _generator.DrvDrawArcEllipse(100, 100, 20, 10, 0, kPi / 2, kPi / 2, 0);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drivers/rep/VUXPrintRepDevice.h"
+#include "host/math/VUXMathConstants.h"
 #include "host/scene/reps/VUX2DReps.h"
 #include "model/images/VUXPrintModelImage.h"
 #include "model/render/RasterLayer.h"
@@ -57,6 +58,27 @@ TEST_F(RepRender, AWhiteMaskLetsThroughEvenWhenWhitePrintsAsBlack) {
     box->SetMask(Holding<VUXPrtMaskElt>({Disc(40, 60, 30, kModelWhite), Disc(40, 70, 8)}));
     Draw(box);
     EXPECT_THAT((std::array{At(60, 45), At(60, 70), At(34, 34)}), ElementsAre(kRed, kGround, kGround));
+}
+
+TEST_F(RepRender, ALevelOrUprightLineSurvivesItsClip) {
+    for (const bool isLevel : {true, false}) {
+        const auto line = VUXMakeRef<VUXPrtLineElt>(VUXMathPoint2D(-50, 0), VUXMathPoint2D(50, 0));
+        VUXPrtStrokeAttributes stroke;
+        stroke.SetStrokeColorIndex(kModelRed);
+        stroke.SetStrokeWidth(6);
+        line->SetStrokeAttributes(stroke);
+        const auto placed = Placed(Steps().Move(50, 50).Turn(isLevel ? 0 : VUXPIBY2), line);
+        Draw(Clipped(Holding({placed}), Disc(50, 50, 30)));
+        const auto along = [&](int iAlong, int iAcross) { return isLevel ? At(iAlong, iAcross) : At(iAcross, iAlong); };
+        EXPECT_THAT((std::array{along(30, 50), along(10, 50), along(50, 60)}), ElementsAre(kRed, kGround, kGround));
+    }
+}
+
+TEST_F(RepRender, ACircularArcBoundsAFilledFigure) {
+    const auto arc = VUXMakeRef<VUXPrtCircularArcElt>(VUXMathPoint2D(50, 50), 30, 0, VUXPI);
+    const auto sides = VUXMakeRef<VUXPrtPolylineElt>(ModelPoints{{20, 50}, {20, 20}, {80, 20}, {80, 50}});
+    Draw(Filled(Holding<VUXPrtClosedFigureElt>({arc, sides})));
+    EXPECT_THAT((std::array{At(50, 70), At(40, 30), At(24, 76)}), ElementsAre(kRed, kRed, kGround));
 }
 
 TEST(RasterLayer, AThinStripStaysSmall) {
