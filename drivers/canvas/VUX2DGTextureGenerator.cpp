@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "drivers/canvas/VUX2DGUtils.h"
+#include "framework/common/Units.h"
 #include "host/fonts/VUXFont.h"
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXChecks.h"
 #include "host/kernel/VUXNumbers.h"
 #include "host/scene/reps/VUX2DReps.h"
 
-namespace {
+using vuxprt::single::kMillimetresPerInch;
 
-constexpr float kMillimetresPerInch = 25.4f;
+namespace {
 
 /// The parameters with paper and margins in pixels. Scale and position are left as they are.
 VUXPrintParameters InPixels(VUXPrintParameters iParameters) {

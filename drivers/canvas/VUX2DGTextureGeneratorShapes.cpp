@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drivers/canvas/VUX2DGTextureGenerator.h"
+#include "framework/common/Units.h"
 #include "host/canvas/model/VUXPrintGradient.h"
 #include "host/canvas/model/VUXPrtPathElt.h"
 #include "host/images/VUXPixelImage.h"
@@ -11,9 +12,10 @@
 #include "host/kernel/VUXNumbers.h"
 #include "host/math/VUXMathConstants.h"
 
+using vuxprt::single::kFullTurn;
+
 namespace {
 
-constexpr float kFullTurn = static_cast<float>(VUX2PI);
 constexpr VUX2DGSkiaDrawing::Vector kUnitX(1, 0);
 constexpr VUX2DGSkiaDrawing::Vector kUnitY(0, 1);
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "drivers/drawable/ScanlineFiller.h"
+#include "framework/common/Units.h"
 #include "host/kernel/VUXNumbers.h"
 #include "host/kernel/VUXRef.h"
 #include "scene/render/VUXPrintRender.h"
@@ -21,8 +22,11 @@ double Distance(int iFrom, int iTo) { return static_cast<double>(iTo) - iFrom; }
 int Rounded(double iValue) { return VUXToInt(std::floor(iValue + 0.5)); }
 
 int PixelsAt(int iDpi, int iCount, float iPixelSize) {
-    if (IsTIFFSizePrecise()) return Rounded(iPixelSize * static_cast<float>(iCount) * static_cast<float>(iDpi) / 25.4f);
-    return Rounded(iPixelSize * (static_cast<double>(iCount) * iDpi) / 25.4);
+    if (IsTIFFSizePrecise()) {
+        const float millimetres = iPixelSize * static_cast<float>(iCount);
+        return Rounded(millimetres * static_cast<float>(iDpi) / vuxprt::single::kMillimetresPerInch);
+    }
+    return Rounded(iPixelSize * (static_cast<double>(iCount) * iDpi) / vuxprt::kMillimetresPerInch);
 }
 
 /// Turns an RGBA image into a bilevel one in which what was transparent is the key.

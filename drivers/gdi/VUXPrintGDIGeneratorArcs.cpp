@@ -1,20 +1,18 @@
 // Native arcs, ellipses and chords.
 
-#include <numbers>
-
 #include "drivers/gdi/GdiSupport.h"
 #include "drivers/gdi/VUXPrintGDIGenerator.h"
+#include "host/math/VUXMathConstants.h"
 
 using namespace vuxprt;
 
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kWholeTolerance = 1e-4;  // Radians.
 
 // GDI takes an arc's ends as whole units, so on a smaller or shorter arc they may meet and give the whole ellipse.
 constexpr float kSmallestRadius = 0.1f;  // Millimetres.
-constexpr double kShortestSweep = std::numbers::pi / 10;
+constexpr double kShortestSweep = VUXPI / 10;
 
 /// An upright ellipse in device units.
 struct UprightEllipse {
@@ -26,8 +24,8 @@ struct UprightEllipse {
 
     /// iDraw is Arc or Chord. GDI counts "counter-clockwise" with y downwards, so the end comes first.
     void Draw(decltype(&Arc) iDraw, HDC iDC, float iStart, float iEnd) const {
-        const bool isWhole = std::abs(std::fmod(static_cast<double>(iEnd - iStart), kFullTurn)) < kWholeTolerance;
-        const POINT end = At(isWhole ? iStart + kFullTurn : iEnd);
+        const bool isWhole = std::abs(std::fmod(static_cast<double>(iEnd - iStart), VUX2PI)) < kWholeTolerance;
+        const POINT end = At(isWhole ? iStart + VUX2PI : iEnd);
         const POINT start = isWhole ? end : At(iStart);
         iDraw(iDC, NearestUnits(x - xRadius), NearestUnits(y + yRadius), NearestUnits(x + xRadius),
               NearestUnits(y - yRadius), end.x, end.y, start.x, start.y);

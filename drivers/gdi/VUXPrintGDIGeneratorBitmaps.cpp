@@ -7,6 +7,7 @@
 #include "drivers/gdi/ScreenContext.h"
 #include "drivers/gdi/VUXPrintGDIGenerator.h"
 #include "framework/common/EnvironmentSwitch.h"
+#include "framework/common/Units.h"
 #include "host/images/VUXImageModifiers.h"
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXTrace.h"
@@ -16,7 +17,6 @@ using namespace vuxprt;
 namespace {
 
 constexpr COLORREF kKeyColor = RGB(0, 0, 0);
-constexpr float kMillimetresPerInch = 25.4f;
 
 constinit const VUXTrace gBitmapTrace("PrtDumpClipboardBitmap");
 
@@ -45,8 +45,8 @@ void Trace(const VUXPixelImage& iImage) {
     line("Height", std::to_string(iImage.GetHeight()));
     line("X Pixel size", VUXFormatGeneral(xSize));
     line("Y Pixel size", VUXFormatGeneral(ySize));
-    line("DPI width", VUXFormatGeneral(kMillimetresPerInch / xSize));
-    line("DPI height", VUXFormatGeneral(kMillimetresPerInch / ySize));
+    line("DPI width", VUXFormatGeneral(single::kMillimetresPerInch / xSize));
+    line("DPI height", VUXFormatGeneral(single::kMillimetresPerInch / ySize));
     line("Width in mm", VUXFormatGeneral(xSize * iImage.GetWidth()));
     line("Height in mm", VUXFormatGeneral(ySize * iImage.GetHeight()) + "\n");
 }

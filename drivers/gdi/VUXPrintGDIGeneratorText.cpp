@@ -1,13 +1,13 @@
 // Text in fonts of the system, which only metafiles get.
 
 #include <algorithm>
-#include <numbers>
 
 #include "drivers/gdi/GdiFonts.h"
 #include "drivers/gdi/GdiSupport.h"
 #include "drivers/gdi/VUXPrintGDIGenerator.h"
 #include "framework/common/EnvironmentSwitch.h"
 #include "host/fonts/VUXFont.h"
+#include "host/math/VUXMathConstants.h"
 
 using namespace vuxprt;
 
@@ -194,7 +194,7 @@ void VUXPrintGDIGenerator::WriteText(float iX, float iY, const VUXWideString& iT
     if (IsHalfHeight(_textAlignment)) {
         SIZE extent = {};
         GetTextExtentPoint32W(dc, iText.data(), length, &extent);
-        const double angle = _fontState.angle * std::numbers::pi / 180;
+        const double angle = _fontState.angle * VUXPI / 180;
         at = {VUXToInt(at.x + std::sin(angle) * extent.cy * 0.5), VUXToInt(at.y - std::cos(angle) * extent.cy * 0.5)};
     }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "framework/common/EnvironmentSwitch.h"
+#include "framework/common/Units.h"
 #include "framework/generator/VUXPrintGenerator.h"
 #include "framework/geometry/ConicFitting.h"
 #include "framework/geometry/CurveSampling.h"
@@ -9,10 +10,9 @@
 #include "host/math/VUXMathConstants.h"
 
 using namespace vuxprt;
+using single::kFullTurn;
 
 namespace {
-
-constexpr float kFullTurn = static_cast<float>(VUX2PI);
 
 constexpr int kConverted = 0;
 constexpr int kNotConverted = 1;

@@ -6,14 +6,16 @@
 #include <string>
 
 #include "framework/common/EnvironmentSwitch.h"
+#include "framework/common/Units.h"
 #include "host/kernel/VUXCatalog.h"
 #include "host/kernel/VUXImmortal.h"
+
+using vuxprt::kMillimetresPerInch;
 
 VUXImplementCreatableClass(VUXPrintForm, VUXBaseUnknown);
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr float kSimilarityTolerance = 1.0f;  // Millimetres.
 constexpr const char* kDefaultName = "A4 ISO";
 constexpr const char* kAdjustableName = "J U.S.Standard";

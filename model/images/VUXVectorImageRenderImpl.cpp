@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "drivers/canvas/VUX2DGTextureGenerator.h"
+#include "framework/common/Units.h"
 #include "framework/registration/VUXPrtModule.h"
 #include "host/canvas/model/VUX2DStringStream.h"
 #include "host/canvas/svg/SvgReader.h"
@@ -11,9 +12,9 @@
 #include "host/kernel/VUXNumbers.h"
 #include "model/render/VUXPrintModelRender.h"
 
-namespace {
+using vuxprt::kMillimetresPerInch;
 
-constexpr double kMillimetresPerInch = 25.4;
+namespace {
 
 /// Reports a failed condition in the words that the host's interface has for it.
 bool Holds(bool iCondition, const char* iWords, std::source_location iWhere = std::source_location::current()) {

@@ -1,11 +1,10 @@
 #include "printers/spooler/PrintableArea.h"
 
+#include "framework/common/Units.h"
 #include "host/windows/Gdi.h"
 
 namespace vuxprt {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 float Millimetres(int iPixels, int iPixelsPerInch) {
     return iPixelsPerInch > 0 ? static_cast<float>(iPixels / (iPixelsPerInch / kMillimetresPerInch)) : 0.0f;

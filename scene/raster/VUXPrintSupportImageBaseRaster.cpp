@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/common/EnvironmentSwitch.h"
+#include "framework/common/Units.h"
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
 #include "framework/generator/VUXPrintGenerator.h"
 #include "framework/interfaces/VUXIPrtRasterGeneratorImageInfo.h"
@@ -13,10 +14,9 @@
 #include "scene/raster/VUXPrintRasterUtilities.h"
 
 using vuxprt::IsSwitchSet;
+using vuxprt::kMillimetresPerInch;
 
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 int QualityForPixels(int iLongerSide) { return iLongerSide < 1000 ? 0 : iLongerSide < 2000 ? 50 : 100; }
 

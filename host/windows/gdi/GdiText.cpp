@@ -1,8 +1,8 @@
 // Measuring and placing text.
 
-#include <numbers>
 #include <numeric>
 
+#include "host/math/VUXMathConstants.h"
 #include "host/windows/Gdi.h"
 #include "host/windows/backends/TypeFace.h"
 #include "host/windows/gdi/DeviceContext.h"
@@ -11,7 +11,7 @@ using namespace vuxhost;
 
 namespace {
 
-constexpr double kRadiansPerTenthOfDegree = std::numbers::pi / 1800;
+constexpr double kRadiansPerTenthOfDegree = VUXPI / 1800;
 
 std::vector<INT> NaturalAdvances(const DrawingState& iState, WideView iText) {
     std::vector<INT> advances;

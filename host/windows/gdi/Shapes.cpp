@@ -1,14 +1,12 @@
 #include "host/windows/gdi/Shapes.h"
 
-#include <numbers>
+#include "host/math/VUXMathConstants.h"
 
 namespace vuxhost {
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
-
 /// A cubic strays from an eighth of a circle by four millionths of the radius.
-constexpr double kLongestPiece = kFullTurn / 8;
+constexpr double kLongestPiece = VUX2PI / 8;
 
 /// From the unit circle to the ellipse inside iBox.
 Affine EllipseFrame(const RECT& iBox) {
@@ -33,8 +31,8 @@ std::vector<DevicePoint> EllipticArc::Curves(const Affine& iMapping) const {
     const Affine frame = EllipseFrame(box);
     const double start = AngleOfRay(frame, from);
     double sweep = AngleOfRay(frame, to) - start;
-    if (clockwise && sweep <= 0) sweep += kFullTurn;
-    if (!clockwise && sweep >= 0) sweep -= kFullTurn;
+    if (clockwise && sweep <= 0) sweep += VUX2PI;
+    if (!clockwise && sweep >= 0) sweep -= VUX2PI;
 
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kLongestPiece)));
     const double step = sweep / pieces;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
+#include "framework/common/Units.h"
 #include "host/kernel/VUXNumbers.h"
 #include "host/math/VUXMathConstants.h"
 
@@ -30,7 +30,6 @@ constexpr double kAngleNoise = 1e-5;
 constexpr float kLeastSemiAxis = 1e-5f;
 /// Ends that come this close on the page, in radians, are those of a full turn if the arc is a long one.
 constexpr double kFullTurnGap = VUXPI / 100;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 /// One end of an arc: its parameter in the model and its place on the page.
 struct ArcEnd {
@@ -47,7 +46,7 @@ Point2f InFrameOf(const PageArc& iEllipse, Point2f iPoint) {
 /// An end on the axis could be reached from either side; a point a little further along the arc tells which.
 float AngleOnAxis(const VUXPrt2DArc& iArc, const PageArc& iEllipse, const ArcEnd& iEnd,
                   const PlaneProjection& iProject) {
-    const float angle = InFrameOf(iEllipse, iEnd.point).x < 0 ? kPi : 0;
+    const float angle = InFrameOf(iEllipse, iEnd.point).x < 0 ? single::kPi : 0;
     VUXPrt2DArc turned = iArc;
     turned.tilt = iEllipse.rotation;
     const Point2f further = iProject(PointOnArc(turned, iEnd.parameter + (VUXPI - iEnd.parameter) / 2));

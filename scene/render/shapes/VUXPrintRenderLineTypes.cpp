@@ -1,22 +1,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <utility>
 
+#include "framework/common/Units.h"
 #include "host/scene/attributes/VUXUDLTables.h"
 #include "scene/render/LineModes.h"
 #include "scene/render/VUXPrintRender.h"
 
 using vuxprt::AsPoints3D;
 using vuxprt::Point2f;
+using vuxprt::single::kPi;
 
 namespace {
 
 using Vertices = std::vector<VUXMathPointf>;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 float* WritableTriples(Vertices& ioVertices) { return reinterpret_cast<float*>(ioVertices.data()); }
 
