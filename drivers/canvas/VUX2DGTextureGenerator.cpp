@@ -36,8 +36,6 @@ VUX2DGFontAttributes DefaultFontAttributes() {
     return {font ? font->GetFilePath() : VUXUnicodeString()};
 }
 
-bool IsColorIndex(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
-
 }  // namespace
 
 VUXImplementClass(VUX2DGTextureGenerator, VUXPrintGenerator);

@@ -20,8 +20,6 @@ constexpr float kLargest16Bit = 32767.0f;
 /// How much larger than in MM_HIMETRIC a unit of a rescaled metafile is on the reference device.
 constexpr double kRescaledViewportFactor = 2.5;
 
-bool IsColorIndex(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
-
 COLORREF ToColorRef(float iRed, float iGreen, float iBlue, int (*iRound)(double)) {
     const auto channel = [iRound](float iValue) { return static_cast<BYTE>(iRound(iValue * 255.0f)); };
     return RGB(channel(iRed), channel(iGreen), channel(iBlue));

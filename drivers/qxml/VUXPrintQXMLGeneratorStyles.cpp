@@ -13,8 +13,6 @@ using namespace vuxprt;
 
 namespace {
 
-bool IsColorIndex(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
-
 unsigned char ToByte(float iComponent) {
     return static_cast<unsigned char>(std::clamp(VUXToInt(iComponent * 255.0), 0, 255));
 }

@@ -21,8 +21,6 @@ constexpr int kInitialColor = 248;
 constexpr int kPriorityCount = 16;
 constexpr int kFullByte = 255;
 
-bool IsColorIndex(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
-
 unsigned char ToByte(float iValue) { return static_cast<unsigned char>(std::clamp(VUXToInt(iValue), 0, kFullByte)); }
 
 /// Rounded up, so that only an opacity of 0 is invisible.

@@ -40,6 +40,8 @@ inline constexpr int kLineTypeModePerSegment = 1;
 /// Colour indices run from 0 to 255.
 inline constexpr int kColorTableSize = 256;
 
+constexpr bool IsColorIndex(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
+
 /// A gamma table has an entry for every thousandth of a colour component, 0 and 1 included.
 inline constexpr int kGammaSteps = 1000;
 

@@ -159,17 +159,17 @@ private:
     }
 
     void DrvDefineColor(int iIndex, float iRed, float iGreen, float iBlue) override {
-        if (!IsInTable(iIndex)) return;
+        if (!IsColorIndex(iIndex)) return;
         if (iIndex == _penColor) Stroke();
         _colors[iIndex] = {iRed, iGreen, iBlue};
     }
 
     void DrvSelectDrawColor(int iIndex) override {
-        if (IsInTable(iIndex)) ChangePen(_penColor, iIndex);
+        if (IsColorIndex(iIndex)) ChangePen(_penColor, iIndex);
     }
 
     void DrvSelectFillColor(int iIndex) override {
-        if (IsInTable(iIndex)) _brushColor = iIndex;
+        if (IsColorIndex(iIndex)) _brushColor = iIndex;
     }
 
     void DrvSetDrawWidth(float iWidth) override {
@@ -233,8 +233,6 @@ private:
         const Color& color = _colors[iIndex];
         return Command({color.red, color.green, color.blue}, "setrgbcolor");
     }
-
-    static bool IsInTable(int iIndex) { return iIndex >= 0 && iIndex < kColorTableSize; }
 
     bool IsEncapsulated() const { return _properties->GetEPSF() != 0; }
 
