@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/geometry/Widening.h"
 #include "host/math/VUXMathConstants.h"
 
 namespace vuxprt {
@@ -15,12 +16,6 @@ using Vector = VUXMathVector2D;
 constexpr std::size_t kEqualChords = 5;
 constexpr std::size_t kFewestArcPoints = kEqualChords + 2;
 constexpr std::size_t kFewestConicPoints = 10;
-
-std::vector<Point> Widened(std::span<const Point2f> iPoints) {
-    std::vector<Point> points;
-    for (const Point2f point : iPoints) points.emplace_back(point.x, point.y);
-    return points;
-}
 
 Point Midpoint(const Point& iA, const Point& iB) { return {(iA.x + iB.x) / 2, (iA.y + iB.y) / 2}; }
 Vector Perpendicular(const Vector& iVector) { return {-iVector.y, iVector.x}; }

@@ -2,14 +2,15 @@
 
 #include "framework/geometry/Point2f.h"
 #include "framework/geometry/VUXPrintGeomUtil.h"
+#include "framework/geometry/Widening.h"
 #include "host/math/VUXMath2D.h"
+
+using vuxprt::Widened;
 
 namespace {
 
 /// A ray whose determinant with the triangle's edges is smaller than this runs parallel to it.
 constexpr double kParallelDeterminant = 1e-7;
-
-VUXMathPoint2D Widened(vuxprt::Point2f iPoint) { return {iPoint.x, iPoint.y}; }
 
 }  // namespace
 

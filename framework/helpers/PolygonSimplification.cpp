@@ -6,6 +6,7 @@
 
 #include "framework/geometry/Bounds2f.h"
 #include "framework/geometry/CallerArray.h"
+#include "framework/geometry/Widening.h"
 #include "host/clipping/VUXPolyBooleans.h"
 
 using namespace vuxprt;
@@ -32,12 +33,6 @@ double ExtentOf(const std::vector<Polygon>& iPolygons) {
         }
     }
     return std::max(double{bounds.max.x} - bounds.min.x, double{bounds.max.y} - bounds.min.y);
-}
-
-std::vector<VUXMathPoint2D> Widened(Polygon iPolygon) {
-    std::vector<VUXMathPoint2D> points;
-    for (const Point2f point : iPolygon) points.emplace_back(point.x, point.y);
-    return points;
 }
 
 HRESULT AddPolygonToBooleanOperator(const VUXPolyPolygon2D& iPolygon, VUXPolyBooleanOper2D& ioOperator) {

@@ -8,9 +8,11 @@
 
 #include "framework/geometry/PolygonSets.h"
 #include "framework/geometry/VUXPrt2DfPolygonsSpaceSubdivision.h"
+#include "framework/geometry/Widening.h"
 #include "host/clipping/VUXPrt2DClippingTool.h"
 
 using vuxprt::Point2f;
+using vuxprt::Widened;
 
 namespace {
 
@@ -22,8 +24,6 @@ bool AreClose(float iA, float iB) { return std::abs(double{iA} - iB) < VUXPrintS
 float On(VUXPrintSegmentCandidate::Axis iAxis, Point2f iPoint) {
     return iAxis == VUXPrintSegmentCandidate::Axis::X ? iPoint.x : iPoint.y;
 }
-
-VUXMathPoint2D Widened(Point2f iPoint) { return {iPoint.x, iPoint.y}; }
 
 /// Each outside polygon with the holes that follow it. A lone polygon is an outside one, marked so or not.
 std::vector<VUXPrt2DPolyPolygon> AreasOf(const VUXPrt2DfPolygonsSpaceSubdivision& iRegion) {
