@@ -35,7 +35,7 @@ void Unmultiply(std::uint32_t iPixel, unsigned char* oRgba) {
 
 }  // namespace
 
-CanvasSource AdoptSource(cairo_pattern_t* iPattern) { return {iPattern, cairo_pattern_destroy}; }
+CanvasSource AdoptSource(cairo_pattern_t* iPattern) { return {iPattern, CairoRelease()}; }
 
 cairo_matrix_t ToCairo(const VUXMath3x3Matrix& iMatrix) {
     return {iMatrix(0, 0), iMatrix(1, 0), iMatrix(0, 1), iMatrix(1, 1), iMatrix(0, 2), iMatrix(1, 2)};
@@ -87,7 +87,7 @@ CanvasContext CanvasRaster::Open(const PixelBox& iArea, const PixelBox& iLimit) 
         const int spare = _box.IsEmpty() ? 0 : std::max(needed.Width(), needed.Height()) / 2;
         Reserve(needed.Grown(spare).Intersection(iLimit).Union(needed));
     }
-    CanvasContext context(cairo_create(_surface.get()), cairo_destroy);
+    CanvasContext context(cairo_create(_surface.get()));
     cairo_rectangle(context.get(), iArea.x0, iArea.y0, std::max(iArea.Width(), 0), std::max(iArea.Height(), 0));
     cairo_clip(context.get());
     return context;
@@ -124,13 +124,12 @@ void CanvasRaster::TurnLuminanceIntoAlpha() {
 
 void CanvasRaster::Reserve(const PixelBox& iBox) {
     if (iBox.IsEmpty()) return;
-    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(_format, iBox.Width(), iBox.Height()),
-                                             cairo_surface_destroy);
+    CairoPtr<cairo_surface_t> surface(cairo_image_surface_create(_format, iBox.Width(), iBox.Height()));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
 
     cairo_surface_set_device_offset(surface.get(), -iBox.x0, -iBox.y0);
     if (_surface) {
-        const CanvasContext copy(cairo_create(surface.get()), cairo_destroy);
+        const CanvasContext copy(cairo_create(surface.get()));
         cairo_set_source(copy.get(), Source().get());
         cairo_paint(copy.get());
     }

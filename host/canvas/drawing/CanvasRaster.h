@@ -2,16 +2,15 @@
 
 #include <memory>
 
-#include <cairo.h>
-
 #include "host/canvas/VUXPrintAttributes.h"
+#include "host/canvas/drawing/CairoPointers.h"
 #include "host/canvas/drawing/CanvasPath.h"
 
 class VUXPixelImage;
 
 namespace vuxhost {
 
-using CanvasContext = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using CanvasContext = CairoPtr<cairo_t>;
 using CanvasSource = std::shared_ptr<cairo_pattern_t>;
 
 CanvasSource AdoptSource(cairo_pattern_t* iPattern);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "host/canvas/drawing/CairoPointers.h"
 #include "host/windows/backends/Backend.h"
-#include "host/windows/backends/CairoPointers.h"
 
 namespace vuxhost {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/windows/backends/CairoPointers.h"
+#include "host/canvas/drawing/CairoPointers.h"
 #include "host/windows/gdi/Mapping.h"
 #include "host/windows/system/WideText.h"
 
