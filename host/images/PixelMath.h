@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "host/images/VUXPixelImage.h"
+#include "host/kernel/VUXNumbers.h"
 
 namespace vuxhost {
 
@@ -19,6 +21,11 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 static_assert(sizeof(Rgba) == 4);
+
+/// 0 to 1 as 0 to 255, to the nearest; anything outside gives the nearer end, and NaN gives 0.
+inline unsigned char ToByte(double iFraction) {
+    return static_cast<unsigned char>(std::clamp(VUXToInt(iFraction * 255 + 0.5), 0, 255));
+}
 
 /// The weights are those with which generators make colours grey, so that images match the lines beside them.
 inline unsigned char Luminance(Rgba iPixel) {

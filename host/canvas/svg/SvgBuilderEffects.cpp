@@ -1,6 +1,7 @@
 #include "host/canvas/model/VUXPrintModelBoundingBoxComputer.h"
 #include "host/canvas/model/VUXPrtShapeElts.h"
 #include "host/canvas/svg/SvgBuilder.h"
+#include "host/images/PixelMath.h"
 
 // Each effect but opacity gets a group of its own around the content. Such a group has no transform for its clip path
 // or mask to follow, and only one child, whose order a blending group cannot change.

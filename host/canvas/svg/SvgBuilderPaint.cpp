@@ -2,6 +2,7 @@
 
 #include "host/canvas/model/VUXPrtShapeElts.h"
 #include "host/canvas/svg/SvgBuilder.h"
+#include "host/images/PixelMath.h"
 
 namespace vuxhost::svg {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "host/canvas/svg/SvgSyntax.h"
-#include "host/kernel/VUXNumbers.h"
+#include "host/images/PixelMath.h"
 #include "host/kernel/VUXUnicodeString.h"
 
 namespace vuxhost::svg {
@@ -102,10 +102,6 @@ std::optional<Color> ParseFunction(std::string_view iText) {
 }
 
 }  // namespace
-
-unsigned char ToByte(double iFraction) {
-    return static_cast<unsigned char>(std::clamp(VUXToInt(iFraction * 255 + 0.5), 0, 255));
-}
 
 Color Color::FromFractions(double iRed, double iGreen, double iBlue, double iAlpha) {
     return {static_cast<std::uint32_t>(ToByte(iRed) << 16 | ToByte(iGreen) << 8 | ToByte(iBlue)),

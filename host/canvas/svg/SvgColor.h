@@ -20,7 +20,4 @@ struct Color {
 /// A colour by name, in hexadecimal, or as rgb(), rgba(), hsl() or hsla().
 std::optional<Color> ParseColor(std::string_view iText);
 
-/// 0 to 1 as 0 to 255.
-unsigned char ToByte(double iFraction);
-
 }  // namespace vuxhost::svg

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/images/PixelMath.h"
 #include "host/kernel/VUXNumbers.h"
 
 namespace vuxhost {
@@ -58,7 +59,7 @@ void FaceBuffer::AddTriangle(const ShadedPoint& iA, const ShadedPoint& iB, const
             const double light = shareA * iA.light + shareB * iB.light + shareC * iC.light;
             unsigned char* pixel = _colors.GetPixelsToModify() + 4 * index;
             for (const double channel : iColor) {
-                *pixel++ = static_cast<unsigned char>(std::clamp(VUXToInt(channel * light * 255 + 0.5), 0, 255));
+                *pixel++ = ToByte(channel * light);
             }
             *pixel = 255;
         }
