@@ -9,14 +9,13 @@ public:
 
     /// The bytes that can be had towards iWantedBytes; a negative wish asks for all there is. Every mode is alike.
     static int GetMaxSizeAllocableMemoryBlocks(int iMode, int iWantedBytes);
-    /// Gives back what the probe above has promised.
+    /// Does nothing, since the probe above holds no memory.
     static void ClearAllAllocableMemoryBlocks();
-    /// The resolution that the promised memory is meant for.
+    /// The resolution that the probed memory is meant for.
     static void SetDpiForAlloc(int iDpi);
     static int GetDpiForAlloc();
 
     static void SetBudget(int iBytes);
-    static int GetPromisedBytes();
 };
 
 /// Keeps the name of the engine that the host prefers for raster files.

@@ -35,14 +35,6 @@ public:
     void Append(const VUXListVal& iItems) {
         for (int i = 1, count = iItems.Size(); i <= count; ++i) Append(iItems[i]);
     }
-    /// The new item gets iPosition, which is brought into 1 to Size() + 1.
-    void InsertAt(int iPosition, T iItem) {
-        _items.insert(begin() + std::clamp(iPosition - 1, 0, Size()), std::move(iItem));
-    }
-    /// Does nothing outside the list.
-    void RemoveAt(int iPosition) {
-        if (iPosition >= 1 && iPosition <= Size()) _items.erase(begin() + (iPosition - 1));
-    }
     void RemoveAll() { _items.clear(); }
 
     iterator begin() { return _items.begin(); }

@@ -32,12 +32,6 @@ bool VUXMath2x2Matrix::IsIsometry() const {
     return Determinant() > 0 && (second - turned).Norm() <= kIsometryTolerance * first.Norm();
 }
 
-VUXMath2x2Matrix VUXMath2x2Matrix::operator*(const VUXMath2x2Matrix& iRight) const {
-    const VUXMathVector2D first = *this * VUXMathVector2D(iRight._a[0], iRight._a[2]);
-    const VUXMathVector2D second = *this * VUXMathVector2D(iRight._a[1], iRight._a[3]);
-    return {first.x, second.x, first.y, second.y};
-}
-
 VUXMathVector2D VUXMath2x2Matrix::operator*(const VUXMathVector2D& iVector) const {
     return {_a[0] * iVector.x + _a[1] * iVector.y, _a[2] * iVector.x + _a[3] * iVector.y};
 }

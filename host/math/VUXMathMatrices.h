@@ -26,7 +26,6 @@ public:
     bool IsIsometry() const;
 
     friend bool operator==(const VUXMath2x2Matrix&, const VUXMath2x2Matrix&) = default;
-    VUXMath2x2Matrix operator*(const VUXMath2x2Matrix& iRight) const;
     VUXMathVector2D operator*(const VUXMathVector2D& iVector) const;
     VUXMathPoint2D operator*(const VUXMathPoint2D& iPoint) const;
 

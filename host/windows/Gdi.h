@@ -51,7 +51,6 @@ UINT GetMetaFileBitsEx(HMETAFILE iMetafile, UINT iCapacity, LPVOID oBytes);
 
 int SetGraphicsMode(HDC iDC, int iMode);
 int SetMapMode(HDC iDC, int iMode);
-int GetMapMode(HDC iDC);
 BOOL SetWindowOrgEx(HDC iDC, int iX, int iY, POINT* oPrevious);
 BOOL SetWindowExtEx(HDC iDC, int iX, int iY, SIZE* oPrevious);
 BOOL SetViewportOrgEx(HDC iDC, int iX, int iY, POINT* oPrevious);

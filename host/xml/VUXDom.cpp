@@ -92,12 +92,6 @@ HRESULT VUXIDOMElement::GetAttribute(const VUXUnicodeString& iName, VUXUnicodeSt
     return S_OK;
 }
 
-VUXListValVUXUnicodeString VUXIDOMElement::GetAttributeNames() const {
-    VUXListValVUXUnicodeString names;
-    for (const pugi::xml_attribute attribute : NodeAt(_place).attributes()) names.Append(attribute.name());
-    return names;
-}
-
 HRESULT VUXIDOMElement::SetAttribute(const VUXUnicodeString& iName, const VUXUnicodeString& iValue) const {
     if (!IsName(iName)) return E_INVALIDARG;
     pugi::xml_node element = NodeAt(_place);

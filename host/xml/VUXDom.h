@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "host/kernel/VUXLists.h"
 #include "host/kernel/VUXTypes.h"
 #include "host/kernel/VUXUnicodeString.h"
 
@@ -76,8 +75,6 @@ public:
     VUXUnicodeString GetTagName() const { return GetNodeName(); }
     /// E_FAIL, with the value left alone, when the attribute is absent.
     HRESULT GetAttribute(const VUXUnicodeString& iName, VUXUnicodeString& oValue) const;
-    /// In the order in which they were first set.
-    VUXListValVUXUnicodeString GetAttributeNames() const;
     HRESULT SetAttribute(const VUXUnicodeString& iName, const VUXUnicodeString& iValue) const;
 };
 

@@ -9,7 +9,6 @@ class VUXPrintInputXMLElement : public VUXPrintInputStream {
 
     VUXPrintInputXMLElement(VUXIDOMElement_var iElement, const VUXString& iLanguage);
 
-    const VUXIDOMElement_var& GetElement() const { return _element; }
     /// The element as it now stands, in UTF-8 and without an XML declaration; nothing for a null element.
     std::optional<std::string> ReadAll() const override;
 

@@ -71,8 +71,6 @@ public:
     VUXViz3DLine(std::vector<float> iPoints, int iMode);
 
     const float* GetPoints() const { return _points.data(); }
-    /// The point count is in bits 5 to 24 and the `VUXLineMode` in bits 26 and 27.
-    std::uint32_t GetHeader() const { return _header; }
     int GetNbPoints() const { return static_cast<int>((_header >> kCountShift) & kCountMask); }
     int GetMode() const { return static_cast<int>((_header >> kModeShift) & kModeMask); }
 
@@ -83,6 +81,7 @@ private:
     static constexpr std::uint32_t kModeMask = 0x3;
 
     std::vector<float> _points;
+    /// The point count is in bits 5 to 24 and the `VUXLineMode` in bits 26 and 27.
     std::uint32_t _header;
 };
 

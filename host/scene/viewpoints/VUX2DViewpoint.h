@@ -45,7 +45,6 @@ public:
     VUX2DBagRep* GetBagFurtive() const override;
     /// The bags take a reference on the rep.
     void AddRep(VUX2DRep* iRep) { GetBag()->AddChild(iRep); }
-    void RemoveRep(VUX2DRep* iRep) { GetBag()->RemoveChild(iRep); }
 
     const VUXMathPoint2Df& GetOrigin() const { return _origin; }
     void SetOrigin(const VUXMathPoint2Df& iOrigin) { _origin = iOrigin; }

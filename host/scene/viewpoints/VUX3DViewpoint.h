@@ -30,7 +30,6 @@ public:
     VUX3DBagRep* GetBagFurtive() const override;
     /// The bags take a reference on the rep.
     void AddRep(VUXRep* iRep) { GetBag()->AddChild(iRep); }
-    void RemoveRep(VUXRep* iRep) { GetBag()->RemoveChild(iRep); }
 
     /// Places the camera in the coordinates of the bag. A sight of no length, or along `iUp`, changes nothing.
     void LookAt(const VUXMathPoint& iEye, const VUXMathPoint& iTarget, const VUXMathVector& iUp);

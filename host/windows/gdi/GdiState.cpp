@@ -79,12 +79,6 @@ int SetMapMode(HDC iDC, int iMode) {
     return previous;
 }
 
-int GetMapMode(HDC iDC) {
-    int mode = 0;
-    ReadMapping(iDC, &Mapping::mode, &mode);
-    return mode;
-}
-
 BOOL SetWindowOrgEx(HDC iDC, int iX, int iY, POINT* oPrevious) {
     return GetWindowOrgEx(iDC, oPrevious) && WriteMapping(iDC, &Mapping::windowOrigin, {iX, iY});
 }
