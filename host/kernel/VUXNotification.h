@@ -10,7 +10,7 @@
 class VUXNotification : public VUXBaseUnknown {
     VUXDeclareClass;
 
-    /// The argument tells the real host when to delete the notification; here it always stays its creator's.
+    /// The lifetime is ignored: a notification always stays its creator's.
     explicit VUXNotification(int /*iLifetime*/ = 0) {}
 };
 

@@ -41,7 +41,7 @@ private:
     std::unique_ptr<vuxhost::MarshalStream> _stream;
 };
 
-// Writing. The flags are the real host's and are ignored.
+// Writing. The flags are ignored.
 
 /// Begins an object. Answers 0 when neither its items nor its end are to be written: the stream holds it already.
 int VUXMakeMarshalIdent(int iStream, int iFlag, const char* iClassName, const VUXBaseUnknown* iObject);

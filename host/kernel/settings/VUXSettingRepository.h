@@ -16,7 +16,7 @@ class VUXSettingRepository : public VUXBaseUnknown {
     VUXDeclareClass;
 
     /// A handle for the caller to release; null for a name that is not a plain file name. The further arguments are
-    /// the real host's and are ignored.
+    /// ignored.
     static VUXSettingRepository* GetRepository(const char* iName, int iAdministrator = 0, int iShared = 1,
                                                const char* iDirectory = nullptr);
 

@@ -24,7 +24,7 @@ public:
     /// The size of the buffers that NextAttribute fills.
     static constexpr std::size_t kBufferSize = 256;
 
-    /// Null for a name that is not a plain file name. The flags are the real host's and are ignored.
+    /// Null for a name that is not a plain file name. The flags are ignored.
     static VUXSysSettingRepository* GetRepository(const char* iName, unsigned int iFlags = 0);
 
     explicit VUXSysSettingRepository(vuxhost::SettingStore& iStore) : _store(iStore) {}
