@@ -11,9 +11,9 @@ TEST(SvgPictureSample, HasTheDocumentsOwnSizeTimesTheResolution) {
     ASSERT_EQ(RunSample("in.svg out.png --dpi 192").status, 0);
     const auto picture = VUXAdopt(VUXPixelImage::CreateFromFileEx(SandboxPath("out.png")));
     ASSERT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(40, 20));
-    const Rgba red{255, 0, 0, 255};
+    const Pixel red{255, 0, 0, 255};
     EXPECT_THAT((std::array{PixelAt(*picture, 0, 19), PixelAt(*picture, 19, 16), PixelAt(*picture, 19, 15)}),
-                testing::ElementsAre(red, red, Rgba{}));
+                testing::ElementsAre(red, red, Pixel{}));
 
     EXPECT_EQ(RunSample("in.svg huge.png --dpi 9000000").status, 1);
     EXPECT_FALSE(std::filesystem::exists("huge.png"));

@@ -2,13 +2,13 @@
 
 // Short ways to write a graphic-primitive model and to look at the picture that it makes.
 
-#include <array>
 #include <initializer_list>
 #include <vector>
 
 #include "host/canvas/model/VUXPrtModel.h"
 #include "host/canvas/model/VUXPrtShapeElts.h"
 #include "host/canvas/model/VUXPrtStructureElts.h"
+#include "tests/support/Pixels.h"
 
 namespace vuxtest {
 
@@ -73,15 +73,6 @@ inline VUXRef<VUXPrtModel> ModelOf(std::initializer_list<VUXRef<VUXPrtImageElt>>
     auto model = VUXMakeRef<VUXPrtModel>();
     for (const auto& page : iPages) model->AddImage(page);
     return model;
-}
-
-using Rgba = std::array<int, 4>;
-
-/// A pixel of an RGBA image, counted from its lower left corner.
-inline Rgba PixelAt(const VUXPixelImage& iImage, int iX, int iY) {
-    const unsigned char* pixel =
-        iImage.GetPixelsToRead() + 4 * ((iImage.GetHeight() - 1 - iY) * iImage.GetWidth() + iX);
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 }  // namespace vuxtest

@@ -1,31 +1,14 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "host/images/VUXPixelImage.h"
 #include "host/scene/primitives/VUX2DPrimitives.h"
 #include "host/scene/primitives/VUX3DPrimitives.h"
 #include "host/scene/supports/VUXVizViewer.h"
+#include "tests/support/Pixels.h"
 
-/// Small scenes, and the pixels they are drawn into.
+/// Small scenes.
 namespace vuxtest {
-
-/// Red, green, blue, alpha.
-using Pixel = std::array<int, 4>;
-inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
-inline constexpr Pixel kBlackPixel{0, 0, 0, 255};
-inline constexpr Pixel kRedPixel{255, 0, 0, 255};
-inline constexpr Pixel kGreenPixel{0, 255, 0, 255};
-inline constexpr Pixel kBluePixel{0, 0, 255, 255};
-
-/// Rows count from the bottom.
-inline Pixel PixelAt(const VUXPixelImage& iImage, int iX, int iY) {
-    const int size = iImage.GetbytesPerPixel();
-    const unsigned char* pixel =
-        iImage.GetPixelsToRead() + size * (iImage.GetWidth() * (iImage.GetHeight() - 1 - iY) + iX);
-    return {pixel[0], pixel[1], pixel[2], size == 4 ? pixel[3] : 255};
-}
 
 inline VUXGraphicAttributeSet Colored(const Pixel& iColor) {
     VUXGraphicAttributeSet attributes;
@@ -62,6 +45,13 @@ inline VUXRef<VUX2DCustomRep> SquareFaceRep(float iHalfSide, float iZ, const Pix
 inline VUXRef<VUX2DCustomRep> EdgeRep(const std::vector<float>& iPoints,
                                       const VUXGraphicAttributeSet& iAttributes = {}) {
     return RepOf(new VUX3DEdgeGP(iPoints.data(), static_cast<int>(iPoints.size() / 3)), iAttributes);
+}
+
+/// Left, right, bottom, top.
+inline std::vector<float> BoxOf(const VUX2DRep& iRep) {
+    std::vector<float> box(4);
+    iRep.GetBoundingElement().GetParameter(box[0], box[1], box[2], box[3]);
+    return box;
 }
 
 /// A support whose pixels are the units of its one 2D viewpoint, from (0, 0) at the lower left.

@@ -10,29 +10,24 @@
 #include "host/images/VUXPixelImage.h"
 #include "host/scene/reps/VUX2DReps.h"
 #include "tests/support/CheckReports.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
 using testing::ElementsAre;
-using Rgba = std::array<int, 4>;
+using vuxtest::Pixel;
+using vuxtest::PixelAt;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Rgba kNothing = {0, 0, 0, 0};
-constexpr Rgba kRed = {255, 0, 0, 255};
-constexpr Rgba kBlue = {0, 0, 255, 255};
+constexpr Pixel kNothing = {0, 0, 0, 0};
+constexpr Pixel kRed = {255, 0, 0, 255};
+constexpr Pixel kBlue = {0, 0, 255, 255};
 constexpr int kRedIndex = 1;
 constexpr int kBlueIndex = 2;
 constexpr int kWhiteIndex = 3;
 
 MATCHER_P(IsAbout, expected, "") {
     return std::ranges::equal(arg, expected, [](int iA, int iB) { return std::abs(iA - iB) <= 4; });
-}
-
-/// Counted from the lower left corner, as the page is.
-Rgba PixelOf(const VUXPixelImage& iImage, int iX, int iY) {
-    const unsigned char* pixel =
-        iImage.GetPixelsToRead() + 4 * ((iImage.GetHeight() - 1 - iY) * iImage.GetWidth() + iX);
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 /// A canvas of 100 by 100 pixels without margins, filling in red and stroking in blue.
@@ -59,8 +54,8 @@ protected:
 
     void Box(float iX, float iY, float iWidth, float iHeight) { canvas->DrawRectangle(iX, iY, iWidth, iHeight, 0, 0); }
 
-    Rgba At(int iX, int iY) {
-        return PixelOf(*VUXAdopt(canvas->GeneratePixelImage(VUX2DGSupport::kCanvasBitmap)), iX, iY);
+    Pixel At(int iX, int iY) {
+        return PixelAt(*VUXAdopt(canvas->GeneratePixelImage(VUX2DGSupport::kCanvasBitmap)), iX, iY);
     }
 
     /// The leftmost and rightmost columns and the lowest and highest rows that were painted.
@@ -69,7 +64,7 @@ protected:
         std::array<int, 4> ink = {100, -1, 100, -1};
         for (int y = 0; y < 100; ++y) {
             for (int x = 0; x < 100; ++x) {
-                if (PixelOf(*image, x, y)[3] < 128) continue;
+                if (PixelAt(*image, x, y)[3] < 128) continue;
                 ink = {std::min(ink[0], x), std::max(ink[1], x), std::min(ink[2], y), std::max(ink[3], y)};
             }
         }
@@ -101,7 +96,7 @@ TEST_F(CanvasGenerator, SizesTheCanvasFromTheOrientedPageAndClearsItForEachJob) 
         EXPECT_EQ(canvas->GetPixelImage(), image);
         EXPECT_EQ(std::pair(image->GetWidth(), image->GetHeight()), std::pair(width, height));
         EXPECT_FLOAT_EQ(image->GetXPixelSize(), 25.4f / dpi);
-        EXPECT_EQ(PixelOf(*image, 25, 25), kNothing);
+        EXPECT_EQ(PixelAt(*image, 25, 25), kNothing);
     }
 }
 
@@ -124,7 +119,7 @@ TEST_F(CanvasGenerator, StrokesEndAndTurnAsTheirCapsAndJoinsSay) {
     // Two pixels at 45 degrees, some 8 and 12 pixels beyond the start and beyond the corner of a stroke 20 wide.
     const struct {
         VUXPrintLineAttribute cap, join;
-        Rgba near, far;
+        Pixel near, far;
     } cases[] = {{kLineCapFlat, kLineJoinBevel, kNothing, kNothing},
                  {kLineCapRound, kLineJoinRound, kBlue, kNothing},
                  {kLineCapSquare, kLineJoinMiter, kBlue, kBlue}};
@@ -234,7 +229,7 @@ TEST_F(CanvasGenerator, ALayerFadesBlendsAndIsMaskedAsAWhole) {
     Box(0, 0, 20, 20);
     Box(10, 10, 60, 20);
     canvas->Pop(-1);
-    EXPECT_THAT(At(15, 15), IsAbout(Rgba{255, 0, 0, 128}));
+    EXPECT_THAT(At(15, 15), IsAbout(Pixel{255, 0, 0, 128}));
 
     Box(0, 40, 20, 20);
     canvas->SelectFillColor(kBlueIndex);
@@ -242,7 +237,7 @@ TEST_F(CanvasGenerator, ALayerFadesBlendsAndIsMaskedAsAWhole) {
     canvas->PushLayer();
     Box(0, 40, 20, 20);
     canvas->Pop(-1);
-    EXPECT_EQ(At(5, 45), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(At(5, 45), (Pixel{255, 0, 255, 255}));
 
     const int level = canvas->PushLayer();
     canvas->SelectFillColor(kWhiteIndex);
@@ -288,7 +283,7 @@ TEST_F(CanvasGenerator, AGradientTakesTheDeviceMatrixEachTimeItIsSet) {
     for (const int middle : {25, 50}) {
         canvas->SetGradient(gradient.Get());
         Box(0, 0, 50, 50);
-        EXPECT_THAT(At(middle, 10), IsAbout(Rgba{126, 0, 129, 255}));
+        EXPECT_THAT(At(middle, 10), IsAbout(Pixel{126, 0, 129, 255}));
     }
 }
 
@@ -322,8 +317,8 @@ TEST_F(CanvasGenerator, TheMaskBitmapGivesTilesAndRastersThatOutliveIt) {
     contract.SetPattern(10, 10, 20, 20, kPatternModeRepeat, nullptr);
     VUXRasterizationData raster = contract.Rasterize(640, 1);
     const auto image = VUXAdopt(raster.image);
-    EXPECT_EQ(PixelOf(*image, 12, 12), kRed);
-    EXPECT_EQ(PixelOf(*VUXAdopt(contract.Rasterize(640, 0).image), 12, 12), kNothing);
+    EXPECT_EQ(PixelAt(*image, 12, 12), kRed);
+    EXPECT_EQ(PixelAt(*VUXAdopt(contract.Rasterize(640, 0).image), 12, 12), kNothing);
     EXPECT_EQ(At(12, 12), kNothing);
 
     contract.SetRasterizationMode(kRasterizationOff);

@@ -13,6 +13,7 @@
 #include "host/scene/attributes/VUXVizDisplayContext.h"
 #include "host/scene/primitives/VUX2DGeometricTextGP.h"
 #include "host/scene/primitives/VUXTextPrimitives.h"
+#include "tests/support/Scenes.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using testing::FloatNear;
 using testing::IsEmpty;
 using testing::Pointwise;
 using testing::SizeIs;
+using vuxtest::BoxOf;
 using Floats = std::vector<float>;
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -33,13 +35,6 @@ constexpr float kTriangle[] = {10, 10, 30, 10, 10, 40};
 auto IsAbout(const Floats& iValues) { return Pointwise(FloatNear(1e-3f), iValues); }
 
 Floats ToVector(std::span<const float> iValues) { return {iValues.begin(), iValues.end()}; }
-
-/// The x minimum and maximum, then those of y.
-Floats BoxOf(const VUX2DRep& iRep) {
-    Floats box(4);
-    iRep.GetBoundingElement().GetParameter(box[0], box[1], box[2], box[3]);
-    return box;
-}
 
 struct Drawn {
     VUXGraphicPrimitive* primitive;

@@ -72,7 +72,7 @@ TEST_F(VectorImageRender, FitsTheModelWithinItsMargins) {
     render->GetMarginsInPixels(margins);
     EXPECT_THAT(margins, ElementsAre(1, 2, 3, 4));
     ASSERT_EQ(render->SetModel(ModelOf({ModelPage({ModelBox(0, 0, 4, 2, kModelWhite)}, 4, 2)}).Get(), &image), S_OK);
-    const Rgba white{255, 255, 255, 255}, nothing{};
+    const Pixel white{255, 255, 255, 255}, nothing{};
     EXPECT_THAT(
         (std::array{PixelAt(*image, 3, 2), PixelAt(*image, 42, 21), PixelAt(*image, 2, 1), PixelAt(*image, 43, 22)}),
         ElementsAre(white, white, nothing, nothing));
@@ -83,7 +83,7 @@ std::pair<int, int> Compare(const VUXPixelImage& iOurs, const VUXPixelImage& iTh
     int different = 0, painted = 0;
     for (int y = 0; y < iTheirs.GetHeight(); ++y) {
         for (int x = 0; x < iTheirs.GetWidth(); ++x) {
-            const Rgba a = PixelAt(iOurs, x, y), b = PixelAt(iTheirs, x, y);
+            const Pixel a = PixelAt(iOurs, x, y), b = PixelAt(iTheirs, x, y);
             int distance = std::abs(a[3] - b[3]);
             for (int i = 0; i < 3; ++i) distance = std::max(distance, std::abs(a[i] * a[3] - b[i] * b[3]) / 255);
             different += distance > 48;
@@ -184,7 +184,7 @@ TEST_F(VectorImageRender, DrawsAnEmbeddedImageTheRightWayUp) {
     render->SetScale(1);
     ASSERT_EQ(render->RenderToPixelImage(&image), S_OK);
     EXPECT_THAT((std::array{PixelAt(*image, 20, 36), PixelAt(*image, 20, 3), PixelAt(*image, 5, 20)}),
-                ElementsAre(Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}, Rgba{}));
+                ElementsAre(Pixel{255, 0, 0, 255}, Pixel{0, 0, 255, 255}, Pixel{}));
 }
 
 }  // namespace

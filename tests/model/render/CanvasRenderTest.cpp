@@ -16,9 +16,9 @@ using namespace vuxtest;
 using Point = VUXMathPoint2D;
 using Segment = VUXPrtPathSeg;
 
-constexpr Rgba kNothing{0, 0, 0, 0};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Pixel kNothing{0, 0, 0, 0};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
 
 /// A canvas of 100 by 100 pixels, one to a unit of the model.
 class CanvasRender : public testing::Test {
@@ -33,7 +33,7 @@ protected:
         _canvas.End();
     }
 
-    Rgba At(int iX, int iY) { return PixelAt(*_canvas.GetPixelImage(), iX, iY); }
+    Pixel At(int iX, int iY) { return PixelAt(*_canvas.GetPixelImage(), iX, iY); }
 
     vuxhost::Bounds Ink() {
         vuxhost::Bounds ink;
@@ -157,7 +157,7 @@ TEST_F(CanvasRender, ABlendingGroupDrawsItsLastChildFirst) {
 
     group->SetAdobeAttributes(VUXPrtAdobeAttributes(kTransferScreen));
     Draw({ModelBox(0, 0, 10, 10, kModelBlue), group});
-    EXPECT_EQ(At(5, 5), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(At(5, 5), (Pixel{255, 0, 255, 255}));
 }
 
 TEST_F(CanvasRender, AFilterActsWithinItsRegion) {
@@ -205,7 +205,7 @@ TEST_F(CanvasRender, FramesVectorIconsOnRequest) {
     VUXPutEnv("MM_VECTOR_ICONS=1");
     Draw({});
     VUXPutEnv("MM_VECTOR_ICONS=");
-    EXPECT_EQ(At(0, 50), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(0, 50), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(At(1, 50), kNothing);
 }
 

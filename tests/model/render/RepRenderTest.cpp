@@ -28,7 +28,7 @@ ModelElement Clipped(ModelElement iElement, const ModelElement& iClip) {
 /// Draws on a black square of 100 units, one pixel to a unit, with white printing as black.
 class RepRender : public testing::Test {
 protected:
-    static constexpr Rgba kGround{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+    static constexpr Pixel kGround{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
     void Draw(const ModelElement& iElement) {
         const auto bag = VUXAdopt(VUX2DBagRep::CreateRep());
@@ -40,7 +40,7 @@ protected:
         _pixels = VUXAdopt(picture.Rasterize(100));
     }
 
-    Rgba At(int iX, int iY) const { return PixelAt(*_pixels, iX, iY); }
+    Pixel At(int iX, int iY) const { return PixelAt(*_pixels, iX, iY); }
 
 private:
     VUXRef<VUXPixelImage> _pixels;

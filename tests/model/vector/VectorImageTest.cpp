@@ -39,13 +39,6 @@ Floats SizeOf(const VUXVectorImage& iImage) {
     return size;
 }
 
-/// Left, right, bottom, top.
-Floats BoxOf(const VUX2DRep& iRep) {
-    Floats box(4);
-    iRep.GetBoundingElement().GetParameter(box[0], box[1], box[2], box[3]);
-    return box;
-}
-
 Floats DrawnBoxOf(const VUXVectorImage& iImage) { return BoxOf(VUX2DImageVectorRep(kOrigin, &iImage, nullptr)); }
 
 Floats MatrixOf(const VUX2DBagRep& iRep) {
