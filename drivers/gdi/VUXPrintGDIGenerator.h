@@ -16,7 +16,7 @@ namespace vuxprt {
 struct FontRequest;
 }
 
-/// The generator that draws on a Windows device context. Its type says what the context leads to:
+/// Turns driver calls into GDI calls on a device context. Its type says what the context leads to:
 ///
 /// - "GDI", a printer or a caller's own context: text is always geometry, and arcs are native only when upright;
 /// - "GDI_CP", a metafile picture for the clipboard: native fonts and turned arcs, but no native curves;

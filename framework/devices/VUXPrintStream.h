@@ -5,7 +5,7 @@
 #include "framework/common/VUXPrtExport.h"
 #include "host/kernel/VUXUnicodeString.h"
 
-/// A binary file stream that knows its path and the language (format keyword) of its content.
+/// The file that a generator writes to, in binary, together with its path and its format keyword.
 class VUXPRT_API VUXPrintStream : public std::fstream {
 public:
     VUXPrintStream();

@@ -5,7 +5,7 @@
 class VUXPrintDevice;
 
 /// Follows the running job, whose parameters it holds. It publishes the job to printer scripts and, for a job on a
-/// printer device, appends a record to the file named by VUXPRINTLOG or to "print.log" in the temporary directory.
+/// printer device, appends a record to the log: the temporary "print.log", unless VUXPRINTLOG names another.
 class VUXPRT_API VUXPrintLogManager : public VUXPrintParameters {
 public:
     static VUXPrintLogManager* GetInstance();

@@ -4,7 +4,7 @@
 enum Clipping_State : int {
     ClippingOutside = 0,  ///< nothing is left
     ClippingPartial = 1,  ///< a part is left, or something is left and the operation cannot tell whether it cut
-    ClippingInside = 2,   ///< it is whole and unchanged, also when no clipping was asked for
+    ClippingInside = 2,   ///< nothing was cut off, or clipping is not in force
     ClippingInvalid = 3,  ///< the input was bad or degenerate; nothing is produced
 };
 

@@ -17,7 +17,7 @@ enum VUXPrintPageFlag : unsigned short {
     kLastPage = 4,     ///< End the generator afterwards.
 };
 
-/// The base of everything printable: it knows its size and decodes itself into a generator. The base prints it on a
+/// The base of everything printable: a drawing of known extent that can replay itself. The base prints it on a
 /// device, on a device context or into a clipboard format, and answers `VUXIPrintable` with the image itself.
 ///
 /// Decoding and printing answer 1 for success.

@@ -5,7 +5,7 @@
 
 class VUXIDOMElement_var;
 
-/// Offered by a generator whose properties can be kept in an XML printer description.
+/// Lets an XML printer description load and save a generator's options.
 class VUXPRT_API VUXIPrtGeneratorProperties : public VUXBaseUnknown {
     VUXDeclareInterface;
 

@@ -13,7 +13,7 @@
 /// The path as the standard library's streams need it.
 std::filesystem::path VUXNativePath(const VUXUnicodeString& iPath);
 
-/// Appends a file name to a directory with the platform's separator.
+/// Joins the two with exactly one separator.
 VUXUnicodeString VUXMakePath(const VUXUnicodeString& iDirectory, const VUXUnicodeString& iName);
 
 struct VUXPathParts {

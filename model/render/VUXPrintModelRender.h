@@ -171,7 +171,7 @@ private:
     /// Whether the model's colour indices are the generator's; otherwise each colour is defined as it is used.
     bool _colorMode = true;
     const VUXPrtColourTable* _pColourTable = nullptr;
-    bool _closedFigureMode = false;                  ///< While the children of a filled closed figure are drawn.
+    bool _closedFigureMode = false;                  ///< Shapes are pieces of the boundary of a filled figure.
     bool _figureHasEdge = false;                     ///< Whether the edge mode is still on in that figure.
     VUXPrtTransformAttributes _transformAttributes;  ///< From the element being drawn to its image.
     VUXPrtTransformAttributes _figureTransform;      ///< The share of closed figures in that, which no canvas gets.

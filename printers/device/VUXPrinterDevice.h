@@ -30,7 +30,7 @@ class VUXPRT_API VUXPrinterDevice : public VUXPrintFileDevice {
     void End() override;
 
     const VUXPrinter* GetTargetPrinter() const { return _choices.printer.Get(); }
-    /// Null when the job is not printed to a file.
+    /// Null for a job that goes to the printer itself.
     const VUXUnicodeString* GetFileName() const { return _choices.fileName ? &*_choices.fileName : nullptr; }
     /// An empty name ends printing to a file.
     void SetFileName(const VUXUnicodeString& iName);

@@ -4,7 +4,7 @@
 #include "host/kernel/VUXUnicodeString.h"
 #include "host/kernel/settings/VUXSysSettingRepository.h"
 
-/// The stored printer choices that are not Windows settings: the default printer, the driver configuration, printer
+/// What the library, not Windows, remembers of printers: which is the default, the driver configuration, printer
 /// groups and printer descriptions. `VUXPrinterManager::GetPrintersSettingsCtl` hands out the one controller.
 ///
 /// A read that fails leaves its output alone. Writes are seen at once and last once `SaveOnDisk` has run. Where texts

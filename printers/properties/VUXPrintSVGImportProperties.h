@@ -4,7 +4,7 @@
 #include "host/kernel/VUXBaseUnknown.h"
 #include "host/kernel/VUXUnicodeString.h"
 
-/// The options for reading SVG: an additional ICC colour profile. A plain value.
+/// Names an extra ICC colour profile for the SVG reader. A plain value.
 class VUXPRT_API VUXPrintSVGImportProperties : public VUXBaseUnknown {
     VUXDeclareClass;
 

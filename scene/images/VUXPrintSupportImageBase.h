@@ -33,7 +33,7 @@ class VUXPRT_API VUXPrintSupportImageBase : public VUXPrintImage {
     VUXDeclareClass;
 
 public:
-    /// Prints the usable area of the viewer. Takes a reference on the support and on the viewpoint; iMode is a
+    /// Prints the usable area of the viewer. Keeps both the support and the viewpoint alive; iMode is a
     /// `VUXPrintImageMode`.
     VUXPrintSupportImageBase(VUXSupport* iSupport, VUX2DViewpoint* iViewpoint, int iMode,
                              unsigned char iWhiteBackground);

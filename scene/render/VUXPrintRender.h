@@ -246,7 +246,7 @@ public:
     /// @}
     /// @name User-defined line types
     /// They are used only when PRINT_WITH_ADVANCE_LINETYPE is set. The vertices of a shape are x, y, z in its own
-    /// frame: x along the line, y across it.
+    /// frame, whose x axis follows the line.
     /// @{
 
     /// Lays the current line type along each segment, starting afresh on each. After E_FAIL the caller should draw the

@@ -122,7 +122,7 @@ private:
     double _radius;
 };
 
-/// Runs clockwise when the end angle is below the start angle.
+/// Falling angles make it run clockwise.
 class VUXPrtCircularArcElt : public VUXPrtCircleElt {
     VUXDeclareClass;
 

@@ -8,7 +8,7 @@
 
 enum UDLShapeType : int { kUDLShapeNone = 0, kUDLShapeTriangles = 1, kUDLShapePolylines = 2 };
 
-/// A figure laid along a user-defined line, in its own frame: x along the line, y across it.
+/// A figure laid along a user-defined line, whose x axis follows that line.
 struct VUXUDLShape {
     UDLShapeType type = kUDLShapeNone;
     std::vector<std::uint32_t> indices;  ///< Triangles: three vertex indices each. Polylines: their vertex counts.
