@@ -50,6 +50,14 @@ double StatusBytes(const std::string& iField) {
     return 1024 * kilobytes;
 }
 
+/// Cairo regrows large blocks all the time. Were they given back to the system in between, page faults would triple its
+/// time in some runs and not in others, and flatter the ratios.
+void KeepFreedMemory() {
+    constexpr int kGigabyte = 1 << 30;
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, kGigabyte);
+}
+
 void PrintTables() {
     for (const auto& [name, seconds] : gBestSeconds) std::printf("%-68s %10.2f ms\n", name.c_str(), 1000 * seconds);
     std::printf("\n%-68s %10s %8s\n", "", "measured", "at most");
@@ -101,6 +109,7 @@ void TimeRatio(const std::string& iTitle, double iLimit, const std::string& iTim
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    bench::KeepFreedMemory();
     bench::RegisterPrinting();
     bench::RegisterSubsetting();
 
