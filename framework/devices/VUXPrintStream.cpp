@@ -23,6 +23,11 @@ int VUXPrintStream::Open(std::ios_base::openmode iMode) {
     // A job that was abandoned has left the file open.
     if (is_open()) close();
     ResolvePath();
+    // A directory opens for reading too, and then reads as an empty file.
+    if ((iMode & std::ios::in) && !VUXReadsAsFile(_path)) {
+        setstate(std::ios::failbit);
+        return 0;
+    }
     open(VUXNativePath(_path), iMode | std::ios::binary);
     return good();
 }

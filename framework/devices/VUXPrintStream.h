@@ -17,7 +17,8 @@ public:
     const VUXUnicodeString& GetPath() const { return _path; }
     const VUXUnicodeString& GetLanguage() const { return _language; }
 
-    /// Both answer 1 when the file is open and the stream good. Writing truncates the file.
+    /// Both answer 1 when the file is open and the stream good, else 0 with the stream in the fail state. Reading
+    /// needs a file or a device that reads as one, never a directory. Writing truncates the file.
     int OpenRead();
     int OpenWrite();
     /// Sets the fail state when the last bytes could not be written.

@@ -84,6 +84,12 @@ bool VUXIsDirectory(const VUXUnicodeString& iPath) {
 
 bool VUXIsWritable(const VUXUnicodeString& iPath) { return access(VUXNativePath(iPath).c_str(), W_OK) == 0; }
 
+bool VUXReadsAsFile(const VUXUnicodeString& iPath) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(VUXNativePath(iPath), ignored);
+    return fs::is_regular_file(status) || fs::is_character_file(status) || fs::is_fifo(status);
+}
+
 VUXListValVUXUnicodeString VUXListFiles(const VUXUnicodeString& iDirectory) {
     VUXListValVUXUnicodeString names;
     std::error_code error;

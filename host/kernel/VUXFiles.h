@@ -41,6 +41,9 @@ bool VUXFileExists(const VUXUnicodeString& iPath);
 bool VUXIsDirectory(const VUXUnicodeString& iPath);
 /// True when the file or directory exists and the user may write to it.
 bool VUXIsWritable(const VUXUnicodeString& iPath);
+/// True when the path, after its links, reads as a stream of bytes: a regular file, a character device such as
+/// /dev/null or a terminal, or a pipe. Not for a directory, a socket, a block device or a missing path.
+bool VUXReadsAsFile(const VUXUnicodeString& iPath);
 
 /// The names of the files in a directory, sorted; empty when it cannot be read.
 VUXListValVUXUnicodeString VUXListFiles(const VUXUnicodeString& iDirectory);

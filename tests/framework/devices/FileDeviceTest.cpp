@@ -2,6 +2,9 @@
 #include <cstdlib>
 #include <locale>
 #include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "framework/images/VUXPrintMultiPageImage.h"
 #include "tests/support/RoadFakes.h"
@@ -77,6 +80,45 @@ TEST_F(FileDevice, WritesIntoAStreamOfTheCallersByItsRealPath) {
     EXPECT_EQ(stream.OpenRead(), 1);
     stream >> text;
     EXPECT_EQ(text, "[a]");
+}
+
+TEST_F(FileDevice, ReadsFilesAndWhatReadsAsOneButNoFolder) {
+    std::filesystem::create_directory(SandboxPath("folder"));
+    std::filesystem::create_directory_symlink(SandboxPath("folder"), SandboxPath("to-folder"));
+    const struct {
+        std::string path;
+        int answer;
+    } cases[] = {{WriteFile("plan.cgm", "p"), 1}, {"/dev/null", 1},         {SandboxPath("folder"), 0},
+                 {SandboxPath("to-folder"), 0},   {SandboxPath("none"), 0}, {"", 0}};
+    for (const auto& [path, answer] : cases) {
+        VUXPrintStream stream(path, "CGM");
+        EXPECT_EQ(stream.OpenRead(), answer) << path;
+        EXPECT_EQ(stream.fail(), answer == 0) << path;
+        EXPECT_EQ(stream.is_open(), answer == 1) << path;
+    }
+
+    // Also after a file that it read.
+    VUXPrintStream stream(WriteFile("first.cgm", "p"), "CGM");
+    ASSERT_EQ(stream.OpenRead(), 1);
+    std::filesystem::remove(stream.GetPath().Bytes());
+    std::filesystem::create_directory(stream.GetPath().Bytes());
+    EXPECT_EQ(stream.OpenRead(), 0);
+    EXPECT_TRUE(stream.fail());
+}
+
+TEST_F(FileDevice, ReadsAPipe) {
+    const std::string pipe = SandboxPath("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe) << "piped"; });
+    VUXPrintStream stream(pipe, "CGM");
+    const int answer = stream.OpenRead();
+    // The writer waits for a reader.
+    if (answer != 1) std::ifstream{pipe};
+    EXPECT_EQ(answer, 1);
+    std::string text;
+    stream >> text;
+    writer.join();
+    EXPECT_EQ(text, "piped");
 }
 
 TEST_F(FileDevice, NumbersHaveAPointWhateverTheLocale) {
