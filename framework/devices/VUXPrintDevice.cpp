@@ -62,7 +62,10 @@ int VUXPrintDevice::PrintCGMv4(VUXPrintImage* iImage, const VUXPrintParameters& 
 
 int VUXPrintDevice::BeginJob(const VUXPrintParameters& iParameters) {
     ForgetFailure();
-    return Begin(iParameters);
+    const int result = Begin(iParameters);
+    // Asked only now, because a device may choose its generator as it begins.
+    if (auto* writer = dynamic_cast<VUXPrintFileGenerator*>(GetGenerator())) writer->StartDeviceJob();
+    return result;
 }
 
 int VUXPrintDevice::EndJob(int iResult) {
@@ -74,5 +77,5 @@ int VUXPrintDevice::EndJob(int iResult) {
 
 bool VUXPrintDevice::HasJobFailed() const {
     const auto* writer = dynamic_cast<const VUXPrintFileGenerator*>(GetGenerator());
-    return _hasFailed || (writer && writer->HasFailed());
+    return _hasFailed || (writer && writer->HasDeviceJobFailed());
 }

@@ -31,7 +31,7 @@ class VUXPRT_API VUXPrintDevice : public VUXBaseUnknown {
     /// `Begin` as the roads call it: the failure of an earlier job is forgotten.
     int BeginJob(const VUXPrintParameters& iParameters);
     /// `End` as the roads call it. Gives the job's result: iResult, or 0 when that was a success but the device or its
-    /// file generator could not write the output.
+    /// file generator could not write the output of any page, also of a page that began the generator anew.
     int EndJob(int iResult);
 
 protected:
@@ -41,7 +41,7 @@ protected:
     /// Marks the running job as failed.
     void ReportFailure() { _hasFailed = true; }
     void ForgetFailure() { _hasFailed = false; }
-    /// Whether the device or its file generator has reported a failure in the running job.
+    /// Whether the device or its file generator has reported a failure in the running job, on any of its pages.
     bool HasJobFailed() const;
 
 private:

@@ -37,7 +37,14 @@ void VUXPrintFileGenerator::LetGoOf(const VUXPrintStream& iStream) {
 
 bool VUXPrintFileGenerator::HasFailed() const { return _hasFailed || (_isAttached && _stream.fail()); }
 
+void VUXPrintFileGenerator::StartDeviceJob() {
+    _hasEarlierJobFailed = false;
+    _hasFailed = false;
+    _stream.clear();
+}
+
 void VUXPrintFileGenerator::PrepareJob() {
+    _hasEarlierJobFailed = _hasEarlierJobFailed || HasFailed();
     _hasFailed = false;
     _stream.clear();
     _stream.imbue(std::locale::classic());

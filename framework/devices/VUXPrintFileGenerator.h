@@ -37,9 +37,18 @@ protected:
     bool _isAttached = false;
 
 private:
+    friend class VUXPrintDevice;
+
+    /// The pages of a device's job may each begin the generator anew. The device starts its job here, forgetting
+    /// what earlier jobs lost, and asks at its end whether any page lost output, the running one included.
+    void StartDeviceJob();
+    bool HasDeviceJobFailed() const { return _hasEarlierJobFailed || HasFailed(); }
+
     void PrepareJob();
     void RestoreNumericLocale();
 
     bool _hasFailed = false;
+    /// Whether a job since `StartDeviceJob` before the running one lost output.
+    bool _hasEarlierJobFailed = false;
     std::optional<std::string> _savedNumericLocale;
 };

@@ -30,6 +30,22 @@ struct DryDevice : VUXPrinterDevice {
     bool ends = true;
 };
 
+/// Loses what it wrote on the first page that it ends, when told to, and then works again.
+struct FlakyWriter : BracketWriter {
+    void DrvEnd() override {
+        if (std::exchange(fails, false)) ReportFailure();
+    }
+    bool fails = false;
+};
+
+/// A page that begins and ends the generator itself, wherever it stands in the job.
+struct WholePage : NamedPage {
+    using NamedPage::NamedPage;
+    int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters, unsigned short) override {
+        return NamedPage::Decode(iGenerator, iParameters, kFirstPage | kLastPage);
+    }
+};
+
 class PrinterJob : public RoadTest {
 protected:
     PrinterJob() {
@@ -81,6 +97,42 @@ TEST_F(PrinterJob, SeveralPagesLeaveOneRecordUnderTheFirstPagesName) {
     EXPECT_EQ(VUXPrintMultiPageImage(&list, _parameters).Print(&device, _parameters), -4);
     EXPECT_THAT(ReadFile(_log), testing::MatchesRegex("(<[^<]*Document: /plans/hull.cgm\n  Result: -4\n[^<]*){2}"));
     EXPECT_EQ(ReadFile(output), "kept");
+}
+
+TEST_F(PrinterJob, APageThatLostItsOutputFailsTheJobThoughTheNextPagesBeginAnew) {
+    struct Steady : VUXPrinterDevice {
+        using VUXPrinterDevice::VUXPrinterDevice;
+        int Begin(const VUXPrintParameters&) override {
+            SetGenerator(writer.Get());
+            return 1;
+        }
+        void End() override {}
+        const VUXRef<FlakyWriter> writer = VUXMakeRef<FlakyWriter>();
+    } device(&_printer);
+    WholePage a("a"), b("b"), c("c");
+    VUXListPtrVUXPrintImage list{&a, &b, &c};
+    VUXPrintMultiPageImage job(&list, _parameters);
+
+    for (const bool failsOnFirstPage : {true, false}) {
+        device.writer->fails = failsOnFirstPage;
+        EXPECT_EQ(device.Print(&list, _parameters), failsOnFirstPage ? 0 : 1);
+        device.writer->fails = failsOnFirstPage;
+        EXPECT_EQ(job.Print(&device, _parameters), failsOnFirstPage ? 0 : 1);
+    }
+
+    // The same when the first page cannot be written.
+    struct RefusesOnce : std::streambuf {
+        int overflow(int iByte) override { return std::exchange(refuses, false) ? traits_type::eof() : iByte; }
+        bool refuses = true;
+    } refusing;
+    std::ostream sink(&refusing);
+    device.writer->Attach(sink);
+    EXPECT_EQ(device.Print(&list, _parameters), 0);
+    EXPECT_EQ(device.Print(&list, _parameters), 1);
+
+    std::string records;
+    for (const char result : std::string("001101")) records += std::string("<[^<]*Result: ") + result + "\n[^<]*";
+    EXPECT_THAT(ReadFile(_log), testing::MatchesRegex(records));
 }
 
 TEST_F(PrinterJob, FitsThePaperToThePrintersOwnForms) {

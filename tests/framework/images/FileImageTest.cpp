@@ -134,4 +134,27 @@ TEST_F(FileImage, AFailingPageEndsTheDeviceAndAnUnreadableFileSparesTheNextJob) 
     EXPECT_EQ(Output(), "[a|!");
 }
 
+TEST_F(FileImage, APageThatLostItsOutputFailsTheJobThoughTheNextPagesBeginAnew) {
+    struct Flaky : BracketWriter {
+        void DrvEnd() override {
+            BracketWriter::DrvEnd();
+            if (std::exchange(fails, false)) ReportFailure();
+        }
+        bool fails = true;
+    };
+    /// Its pages begin and end the generator each.
+    struct Leaflets : VUXPrintMultiPageFileImage {
+        using VUXPrintMultiPageFileImage::VUXPrintMultiPageFileImage;
+        int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters, unsigned short) override {
+            return VUXPrintMultiPageFileImage::Decode(iGenerator, iParameters);
+        }
+    } leaflets(WriteFile("leaflets.cgm", "abc"), "CGM");
+    const auto generator = VUXMakeRef<Flaky>();
+    VUXPrintFileDevice device(_path, generator.Get());
+
+    EXPECT_EQ(leaflets.Print(&device, _parameters), 0);
+    EXPECT_EQ(Output(), "[a][b][c]");
+    EXPECT_EQ(leaflets.Print(&device, _parameters), 1);
+}
+
 }  // namespace
