@@ -18,6 +18,7 @@ Image OpenSolid(const std::string&) { return CreateSolid(); }
 Image OpenSvg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "SVG"); }
 Image OpenPng(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "PNG"); }
 Image OpenJpeg(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "JPEG"); }
+Image OpenTiff(const std::string& iPath) { return VUXMakeRef<VUXPrintFileImage>(iPath.c_str(), "TIFF"); }
 
 constexpr Input kInputs[] = {
     {"testpage", "a page that uses every drawing operation", OpenTestPage},
@@ -27,6 +28,8 @@ constexpr Input kInputs[] = {
     {".png", "a picture", OpenPng},
     {".jpg", "a photograph", OpenJpeg},
     {".jpeg", "the same", OpenJpeg},
+    {".tif", "a scan", OpenTiff},
+    {".tiff", "the same", OpenTiff},
 };
 
 }  // namespace

@@ -26,6 +26,11 @@ VUXPixelImage* VUXPixelImage::CreateFromMemory(std::span<const unsigned char> iB
     if (start.starts_with("\x89PNG")) return DecodePng(iBytes).Detach();
     if (start.starts_with("\xFF\xD8")) return DecodeJpeg(iBytes).Detach();
     if (start.starts_with("BM")) return DecodeBmp(iBytes).Detach();
+    // Either byte order, in the classic form and the big one.
+    using namespace std::string_view_literals;
+    for (const std::string_view tiff : {"II*\0"sv, "MM\0*"sv, "II+\0"sv, "MM\0+"sv}) {
+        if (start.starts_with(tiff)) return DecodeTiff(iBytes).Detach();
+    }
     return nullptr;
 }
 

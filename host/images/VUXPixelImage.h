@@ -73,8 +73,8 @@ class VUXPixelImage : public VUXBaseUnknown {
     VUXPixelImage& operator=(const VUXPixelImage&) = delete;
 
     static VUXPixelImage* Create(int iWidth, int iHeight, VUXPixelImageFormat iFormat);
-    /// Reads a PNG, JPEG or BMP file, told apart by content; null when it is none of them or is damaged. The last two
-    /// arguments change nothing here: files are only ever read, and hold one picture.
+    /// Reads a PNG, JPEG, BMP or TIFF file, told apart by content; null when it is none of them or is damaged. The
+    /// last two arguments change nothing here: files are only ever read, and only the first picture of a TIFF file.
     static VUXPixelImage* CreateFromFileEx(const VUXUnicodeString& iPath, int iReadOnly = 1, int iPage = 0);
     /// The same for the bytes of such a file.
     static VUXPixelImage* CreateFromMemory(std::span<const unsigned char> iBytes);

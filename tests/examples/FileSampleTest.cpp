@@ -10,7 +10,7 @@ constexpr int kPixelsPerMillimetre = 4;
 constexpr int kColorTolerance = 12;
 
 /// A picture twice as wide as high, blue with a red upper left quarter and a white patch at the lower right, as
-/// "flag.svg", "flag.png" and "flag.jpg".
+/// "flag.svg", "flag.png", "flag.jpg", and "flag.tif" and "flag.tiff" in LZW.
 void MakeFlags() {
     WriteFile("flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64">
                                <rect width="128" height="64" fill="blue"/><rect width="64" height="32" fill="red"/>
@@ -18,7 +18,8 @@ void MakeFlags() {
                              </svg>)");
     const CommandResult result = RunCommand(
         "rsvg-convert -o flag.png flag.svg && rsvg-convert -f pdf -o flag.pdf flag.svg && "
-        "pdftoppm -jpeg -singlefile -scale-to-x 128 -scale-to-y 64 flag.pdf flag");
+        "pdftoppm -jpeg -singlefile -scale-to-x 128 -scale-to-y 64 flag.pdf flag && "
+        "gs -q -r96 -sDEVICE=tiff24nc -sCompression=lzw -o flag.tif flag.pdf && cp flag.tif flag.tiff");
     ASSERT_EQ(result.status, 0) << result.output;
 }
 
@@ -37,7 +38,7 @@ void ExpectFittedFlag(const std::string& iPdf) {
 
 TEST(FileSample, FilesAreFittedToThePaper) {
     MakeFlags();
-    for (const std::string input : {"flag.svg", "flag.png", "flag.jpg"}) {
+    for (const std::string input : {"flag.svg", "flag.png", "flag.jpg", "flag.tif"}) {
         SCOPED_TRACE(input);
         for (const char* output : {" out.pdf", " out.emf", " out.svg"}) ASSERT_EQ(RunSample(input + output).status, 0);
         ExpectFittedFlag("out.pdf");
@@ -49,7 +50,7 @@ TEST(FileSample, FilesAreFittedToThePaper) {
 
 TEST(FileSample, ABadFileGivesOneLineAndNoOutput) {
     MakeFlags();
-    for (const std::string type : {".svg", ".png", ".jpg"}) {
+    for (const std::string type : {".svg", ".png", ".jpg", ".tiff"}) {
         const std::string whole = ReadFile(SandboxPath("flag" + type));
         WriteFile("empty" + type, "");
         WriteFile("cut" + type, whole.substr(0, whole.size() - 30));

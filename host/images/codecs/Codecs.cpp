@@ -4,9 +4,13 @@
 
 namespace vuxhost {
 
-VUXRef<VUXPixelImage> CreateDecodingTarget(std::int64_t iWidth, std::int64_t iHeight, VUXPixelImageFormat iFormat) {
+bool IsDecodableSize(std::int64_t iWidth, std::int64_t iHeight) {
     constexpr std::int64_t kMostPixels = 1 << 28;  // An A0 sheet at 400 DPI.
-    if (iWidth <= 0 || iHeight <= 0 || iWidth > kMostPixels / iHeight) return nullptr;
+    return iWidth > 0 && iHeight > 0 && iWidth <= kMostPixels / iHeight;
+}
+
+VUXRef<VUXPixelImage> CreateDecodingTarget(std::int64_t iWidth, std::int64_t iHeight, VUXPixelImageFormat iFormat) {
+    if (!IsDecodableSize(iWidth, iHeight)) return nullptr;
     return VUXAdopt(VUXPixelImage::Create(static_cast<int>(iWidth), static_cast<int>(iHeight), iFormat));
 }
 

@@ -15,12 +15,17 @@ using FileBytes = std::span<const unsigned char>;
 VUXRef<VUXPixelImage> DecodePng(FileBytes iBytes);
 VUXRef<VUXPixelImage> DecodeJpeg(FileBytes iBytes);
 VUXRef<VUXPixelImage> DecodeBmp(FileBytes iBytes);
+VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes);
 
 bool EncodePng(const VUXPixelImage& iImage, std::vector<unsigned char>& oBytes);
 bool EncodeJpeg(const VUXPixelImage& iImage, int iQuality, std::vector<unsigned char>& oBytes);
 bool EncodeBmp(const VUXPixelImage& iImage, std::vector<unsigned char>& oBytes);
 
-/// The image to decode into; null for a size that no honest file of a few bytes' header should get memory for.
+/// Whether a picture of that size may be decoded at all: no honest file of a few bytes' header should get memory
+/// for more.
+bool IsDecodableSize(std::int64_t iWidth, std::int64_t iHeight);
+
+/// The image to decode into; null for a size that is not decodable.
 VUXRef<VUXPixelImage> CreateDecodingTarget(std::int64_t iWidth, std::int64_t iHeight, VUXPixelImageFormat iFormat);
 
 /// Sets the pixel sizes from the pixels that a file says there are in iUnit millimetres, when it says so.

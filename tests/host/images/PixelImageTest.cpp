@@ -202,7 +202,8 @@ TEST(PictureFiles, PngKeepsEveryFormat) {
 TEST(PictureFiles, ReadsWhatAnotherProgramWrote) {
     // One inch square, black in its upper half.
     const std::string page = vuxtest::WriteFile("page.ps", "0 36 72 36 rectfill showpage");
-    for (const std::string device : {"png16", "png48", "pngmono", "jpeg", "jpegcmyk", "bmpmono", "bmp256", "bmp16m"}) {
+    for (const std::string device : {"png16", "png48", "pngmono", "jpeg", "jpegcmyk", "bmpmono", "bmp256", "bmp16m",
+                                     "tiffgray", "tiff24nc", "tiff48nc", "tiff32nc", "tiffg4", "tifflzw", "tiffpack"}) {
         const std::string path = vuxtest::SandboxPath(device);
         vuxtest::RunCommand("gs -q -r50 -g50x50 -sDEVICE=" + device + " -o " + path + " " + page);
         const Image image = VUXAdopt(VUXPixelImage::CreateFromFileEx(path));

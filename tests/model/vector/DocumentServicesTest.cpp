@@ -1,10 +1,13 @@
+#include <array>
 #include <memory>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/images/VUXImageFiles.h"
 #include "host/images/VUXPixelImage.h"
+#include "host/kernel/VUXRef.h"
 #include "model/vector/FormatKeywords.h"
 #include "model/vector/VUXSVGConversionUtilities.h"
 #include "tests/support/Sandbox.h"
@@ -65,6 +68,39 @@ TEST_F(SvgEmbedding, ReplacesTheLinksOfImagesAndNothingElse) {
 TEST_F(SvgEmbedding, AnApostropheInACommentHidesNoImage) {
     EXPECT_THAT(Embedded(R"(<!-- the <image element's link --><a xlink:href="a.png"/><image xlink:href="a.png"/>)"),
                 testing::HasSubstr(R"(<a xlink:href="a.png"/><image xlink:href="data:image/png)"));
+}
+
+TEST_F(SvgEmbedding, TurnsATiffPictureIntoJpegData) {
+    // Quadrants of 16 pixels: red and blue above, green and white below.
+    const std::string page = WriteFile("quadrants.ps",
+                                       "1 0 0 setrgbcolor 0 16 16 16 rectfill 0 0 1 setrgbcolor 16 16 16 16 rectfill "
+                                       "0 1 0 setrgbcolor 0 0 16 16 rectfill 1 setgray 16 0 16 16 rectfill showpage");
+    const CommandResult scan = RunCommand("gs -q -r72 -g32x32 -sDEVICE=tiff24nc -o doc/scan.tif " + page);
+    ASSERT_EQ(scan.status, 0) << scan.output;
+
+    const std::string svg = Embedded(R"(<svg><image xlink:href="scan.tif"/></svg>)");
+    std::smatch data;
+    ASSERT_TRUE(std::regex_match(svg, data,
+                                 std::regex(R"re(<svg><image xlink:href="data:image/jpeg;base64,([^"]+)"/></svg>)re")))
+        << svg;
+    WriteFile("picture.base64", data[1].str());
+    ASSERT_EQ(RunCommand("base64 -d picture.base64 > picture.jpg").status, 0);
+    const auto picture = VUXAdopt(VUXPixelImage::CreateFromFileEx(SandboxPath("picture.jpg")));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->GetWidth(), 32);
+    ASSERT_EQ(picture->GetHeight(), 32);
+
+    constexpr int kTolerance = 24;  // The coder's loss, mostly in the colours.
+    const std::pair<std::pair<int, int>, std::array<int, 3>> kQuadrants[] = {
+        {{8, 8}, {255, 0, 0}}, {{24, 8}, {0, 0, 255}}, {{8, 24}, {0, 255, 0}}, {{24, 24}, {255, 255, 255}}};
+    std::vector<unsigned char> row(4 * 32);
+    for (const auto& [where, color] : kQuadrants) {
+        picture->ReadRGBARow(where.second, row.data());
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(row[4 * where.first + channel], color[channel], kTolerance)
+                << where.first << ',' << where.second;
+        }
+    }
 }
 
 TEST_F(SvgEmbedding, FailsWhenNothingIsEmbeddedOrWritten) {

@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <tiffio.h>
+
+#include "host/images/codecs/Codecs.h"
+
+// libtiff reports through handlers that belong to the file and returns failure, so nothing here jumps. Only the first
+// picture of a file is read.
+namespace vuxhost {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMillimetresPerCentimetre = 10;
+
+/// The bytes of a file, read from a position as libtiff asks.
+struct MemoryFile {
+    FileBytes bytes;
+    std::uint64_t position = 0;
+};
+
+MemoryFile& FileOf(thandle_t iHandle) { return *static_cast<MemoryFile*>(iHandle); }
+
+tmsize_t ReadBytes(thandle_t iHandle, void* oBytes, tmsize_t iCount) {
+    MemoryFile& file = FileOf(iHandle);
+    if (iCount <= 0 || file.position >= file.bytes.size()) return 0;
+    const std::size_t count =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(iCount), file.bytes.size() - file.position);
+    std::memcpy(oBytes, file.bytes.data() + file.position, count);
+    file.position += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t RefuseWriting(thandle_t, void*, tmsize_t) { return -1; }
+
+/// As lseek does: a relative offset may go back, but no position lies before the start.
+toff_t Seek(thandle_t iHandle, toff_t iOffset, int iOrigin) {
+    MemoryFile& file = FileOf(iHandle);
+    const std::uint64_t base = iOrigin == SEEK_CUR ? file.position : iOrigin == SEEK_END ? file.bytes.size() : 0;
+    const std::uint64_t position = base + iOffset;
+    if (static_cast<std::int64_t>(position) < 0) return static_cast<toff_t>(-1);
+    file.position = position;
+    return position;
+}
+
+int Close(thandle_t) { return 0; }
+
+toff_t SizeOf(thandle_t iHandle) { return FileOf(iHandle).bytes.size(); }
+
+int MapNothing(thandle_t, void**, toff_t*) { return 0; }
+
+void UnmapNothing(thandle_t, void*, toff_t) {}
+
+/// Keeps the messages off standard error: a damaged file is answered with null, as the other formats are.
+int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+    void operator()(TIFF* ioTiff) const { TIFFClose(ioTiff); }
+};
+
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffHandle Open(MemoryFile& ioFile) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, Silence, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, Silence, nullptr);
+    // "m": the file is read through the functions above, never mapped.
+    TiffHandle tiff(TIFFClientOpenExt("memory", "rm", &ioFile, ReadBytes, RefuseWriting, Seek, Close, SizeOf,
+                                      MapNothing, UnmapNothing, options));
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+/// What the file says its first extra sample holds. Only a sample that it calls alpha is taken as alpha, although
+/// libtiff guesses that an unnamed fourth one is.
+enum class Alpha { kNone, kStraight, kPremultiplied };
+
+/// libtiff premultiplies a straight alpha as it reads, and keeps the samples as stored when told that they are
+/// premultiplied already. So it is told so of every extra sample, and the pixels come out exact.
+Alpha TakeSamplesAsStored(TIFF* ioTiff) {
+    std::uint16_t count = 0;
+    std::uint16_t* kinds = nullptr;
+    if (!TIFFGetField(ioTiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) || count == 0) return Alpha::kNone;
+    const Alpha alpha = kinds[0] == EXTRASAMPLE_ASSOCALPHA   ? Alpha::kPremultiplied
+                        : kinds[0] == EXTRASAMPLE_UNASSALPHA ? Alpha::kStraight
+                                                             : Alpha::kNone;
+    std::vector<std::uint16_t> stored(kinds, kinds + count);
+    stored[0] = EXTRASAMPLE_ASSOCALPHA;
+    TIFFSetField(ioTiff, TIFFTAG_EXTRASAMPLES, count, stored.data());
+    return alpha;
+}
+
+/// Tiles are decoded whole, so a small picture cut into huge tiles would ask as much memory as a huge one.
+bool HasDecodableTiles(TIFF* iTiff) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    return !TIFFIsTiled(iTiff) || (TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width) &&
+                                   TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
+}
+
+/// Grey files stay grey, as PNG's do; colours of every other kind become RGB.
+VUXPixelImageFormat FormatOf(const TIFFRGBAImage& iReader, bool iHasAlpha) {
+    const bool isGrey = iReader.photometric == PHOTOMETRIC_MINISBLACK || iReader.photometric == PHOTOMETRIC_MINISWHITE;
+    if (isGrey) return iHasAlpha ? kPixelGreyAlpha : kPixelGrey;
+    return iHasAlpha ? kPixelRGBA : kPixelRGB;
+}
+
+unsigned char Unpremultiplied(std::uint32_t iChannel, std::uint32_t iAlpha) {
+    return iAlpha == 0
+               ? 0
+               : static_cast<unsigned char>(std::min<std::uint32_t>(255, (iChannel * 255 + iAlpha / 2) / iAlpha));
+}
+
+/// Packs libtiff's pixels, top row first, into the image's own format.
+void StorePixels(const std::vector<std::uint32_t>& iPixels, bool iIsPremultiplied, VUXPixelImage& oImage) {
+    const int channels = oImage.GetbytesPerPixel();
+    const bool hasAlpha = channels == 2 || channels == 4;
+    const int colors = hasAlpha ? channels - 1 : channels;
+    unsigned char* target = oImage.GetPixelsToModify();
+    for (const std::uint32_t pixel : iPixels) {
+        const std::uint32_t alpha = TIFFGetA(pixel);
+        const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
+        for (int channel = 0; channel < colors; ++channel) {
+            *target++ =
+                iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
+        }
+        if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
+    }
+}
+
+/// The reader has begun; it ends with the caller.
+VUXRef<VUXPixelImage> ReadPixels(TIFFRGBAImage& ioReader, Alpha iAlpha) {
+    auto image = CreateDecodingTarget(ioReader.width, ioReader.height, FormatOf(ioReader, iAlpha != Alpha::kNone));
+    if (!image) return nullptr;
+    std::vector<std::uint32_t> pixels(std::size_t{ioReader.width} * ioReader.height);
+    ioReader.req_orientation = ORIENTATION_TOPLEFT;
+    if (!TIFFRGBAImageGet(&ioReader, pixels.data(), ioReader.width, ioReader.height)) return nullptr;
+    StorePixels(pixels, iAlpha == Alpha::kPremultiplied, *image);
+    return image;
+}
+
+/// A resolution without a unit gives only the shape of the pixels, which is left alone.
+void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
+    float columns = 0;
+    float rows = 0;
+    std::uint16_t unit = RESUNIT_NONE;
+    if (!TIFFGetField(iTiff, TIFFTAG_XRESOLUTION, &columns) || !TIFFGetField(iTiff, TIFFTAG_YRESOLUTION, &rows) ||
+        !TIFFGetFieldDefaulted(iTiff, TIFFTAG_RESOLUTIONUNIT, &unit)) {
+        return;
+    }
+    if (unit == RESUNIT_INCH) SetResolution(ioImage, columns, rows, kMillimetresPerInch);
+    if (unit == RESUNIT_CENTIMETER) SetResolution(ioImage, columns, rows, kMillimetresPerCentimetre);
+}
+
+}  // namespace
+
+VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
+    MemoryFile file{iBytes};
+    const TiffHandle tiff = Open(file);
+    if (!tiff || !HasDecodableTiles(tiff.get())) return nullptr;
+
+    const Alpha alpha = TakeSamplesAsStored(tiff.get());
+    char reason[1024];
+    TIFFRGBAImage reader{};
+    if (!TIFFRGBAImageOK(tiff.get(), reason) || !TIFFRGBAImageBegin(&reader, tiff.get(), 1, reason)) return nullptr;
+    VUXRef<VUXPixelImage> image = ReadPixels(reader, alpha);
+    TIFFRGBAImageEnd(&reader);
+    if (image) ReadResolution(tiff.get(), *image);
+    return image;
+}
+
+}  // namespace vuxhost
