@@ -91,12 +91,20 @@ SettingValue ValueOf(const Json& iJson) {
     return ValuesOf(iJson, NumberOf);
 }
 
+Json ToJson(const SettingValue& iValue) {
+    return std::visit([](const auto& iValues) { return ToJson(iValues); }, iValue);
+}
+
 }  // namespace
+
+bool IsStoredAlike(const SettingValue& iValue, const SettingValue& iOther) {
+    return ToJson(iValue).dump() == ToJson(iOther).dump();
+}
 
 std::string FormatSettings(const SettingContents& iContents) {
     Json file = {{"values", Json::object()}};
     for (const auto& [key, value] : iContents.settings) {
-        file["values"][Escaped(key)] = std::visit([](const auto& iValue) { return ToJson(iValue); }, value);
+        file["values"][Escaped(key)] = ToJson(value);
     }
     for (const std::string& key : iContents.locked) file["locked"].push_back(Escaped(key));
     return file.dump(2) + '\n';

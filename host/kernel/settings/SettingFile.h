@@ -8,6 +8,9 @@
 ///       "locked": ["LENGTH"] }
 namespace vuxhost {
 
+/// True when both values are kept in the same form, whatever their source: NaN is then alike to NaN.
+bool IsStoredAlike(const SettingValue& iValue, const SettingValue& iOther);
+
 std::string FormatSettings(const SettingContents& iContents);
 
 /// Nothing when the text is not of that form.
