@@ -228,4 +228,36 @@ TEST(Settings, RollBacksResetsAndLocksTouchOnlyWhatThisProcessChanged) {
     EXPECT_TRUE(Restarted().IsLocked("Mine"));
 }
 
+TEST(Settings, NumbersThatAreNotFiniteReadBackEqual) {
+    InChildProcess([] {
+        const float numbers[] = {INFINITY, -INFINITY, NAN, 1.5f};
+        const float minusInfinity = -INFINITY;
+        const VUXString text("inf");
+        Plain()->WriteSetting("Numbers", numbers, 4);
+        Plain()->WriteSetting("One", &minusInfinity);
+        Plain()->WriteSetting("Text", &text);
+        SettingStore::Open("Demo")->Write("Object", vuxhost::SettingObject{"Form", {{"Width", INFINITY}}});
+        ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+    });
+
+    float numbers[4] = {};
+    float one = 0;
+    VUXString text;
+    EXPECT_EQ(Plain()->ReadSetting("Numbers", numbers, 4), 4);
+    EXPECT_EQ(Plain()->ReadSetting("One", &one), 1);
+    EXPECT_EQ(Plain()->ReadSetting("Text", &text), 1);
+    EXPECT_THAT(numbers, ElementsAre(INFINITY, -INFINITY, testing::IsNan(), 1.5f));
+    EXPECT_EQ(one, -INFINITY);
+    EXPECT_EQ(text, "inf");
+    const auto* object = SettingStore::Open("Demo")->Find<vuxhost::SettingObject>("Object");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->fields, (VUXSettingRecord{{"Width", INFINITY}}));
+
+    // Files of earlier versions kept every such number as null.
+    WriteFile("config/vuxprt/Earlier.json", R"({"values": {"Numbers": [null, 2]}})");
+    float earlier[3] = {-1, -1, -1};
+    EXPECT_EQ(VUXAdopt(VUXSettingRepository::GetRepository("Earlier"))->ReadSetting("Numbers", earlier, 3), 2);
+    EXPECT_THAT(earlier, ElementsAre(testing::IsNan(), 2, -1));
+}
+
 }  // namespace
