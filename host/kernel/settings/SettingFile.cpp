@@ -38,7 +38,15 @@ std::string Unescaped(const std::string& iText) {
     return bytes;
 }
 
+/// JSON has no infinities and null stands for NaN, so an infinity is kept as {"number": "inf"} or {"number": "-inf"}.
+/// No value of another type looks like that, and a reader that does not know the form refuses the file rather than
+/// take it for some other number.
+constexpr const char* kNumberField = "number";
+constexpr std::string_view kInfinity = "inf";
+constexpr std::string_view kMinusInfinity = "-inf";
+
 Json ToJson(double iNumber) {
+    if (std::isinf(iNumber)) return Json::object({{kNumberField, iNumber > 0 ? kInfinity : kMinusInfinity}});
     return VUXFitsInt(iNumber) && iNumber == std::trunc(iNumber) ? Json(VUXToInt(iNumber)) : Json(iNumber);
 }
 
@@ -59,8 +67,16 @@ Json ToJson(const SettingObject& iObject) {
     return {{"class", iObject.className}, {"fields", fields}};
 }
 
-/// A number that is not finite was written as null.
-double NumberOf(const Json& iJson) { return iJson.is_null() ? NAN : iJson.get<double>(); }
+/// NaN is written as null.
+double NumberOf(const Json& iJson) {
+    if (iJson.is_null()) return NAN;
+    if (iJson.is_object()) {
+        const auto& text = iJson.at(kNumberField).get_ref<const std::string&>();
+        if (text == kInfinity) return INFINITY;
+        if (text == kMinusInfinity) return -INFINITY;
+    }
+    return iJson.get<double>();  // Fails on any other object.
+}
 
 std::string TextOf(const Json& iJson) { return Unescaped(iJson.get<std::string>()); }
 
@@ -85,18 +101,26 @@ auto ValuesOf(const Json& iJson, Convert iConvert) {
 }
 
 SettingValue ValueOf(const Json& iJson) {
-    if (iJson.is_object()) return ObjectOf(iJson);
+    if (iJson.is_object() && !iJson.contains(kNumberField)) return ObjectOf(iJson);
     const Json& first = iJson.is_array() && !iJson.empty() ? iJson.front() : iJson;
     if (first.is_string()) return ValuesOf(iJson, TextOf);
     return ValuesOf(iJson, NumberOf);
 }
 
+Json ToJson(const SettingValue& iValue) {
+    return std::visit([](const auto& iValues) { return ToJson(iValues); }, iValue);
+}
+
 }  // namespace
+
+bool IsStoredAlike(const SettingValue& iValue, const SettingValue& iOther) {
+    return ToJson(iValue).dump() == ToJson(iOther).dump();
+}
 
 std::string FormatSettings(const SettingContents& iContents) {
     Json file = {{"values", Json::object()}};
     for (const auto& [key, value] : iContents.settings) {
-        file["values"][Escaped(key)] = std::visit([](const auto& iValue) { return ToJson(iValue); }, value);
+        file["values"][Escaped(key)] = ToJson(value);
     }
     for (const std::string& key : iContents.locked) file["locked"].push_back(Escaped(key));
     return file.dump(2) + '\n';

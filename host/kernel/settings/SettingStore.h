@@ -79,6 +79,11 @@ public:
 
     void Commit() { _committed = _current; }
     void Rollback() { _current = _committed; }
+    /// Commits, then carries this process's own changes over to what the file holds now, which other processes may
+    /// have saved since: its writes, removals, resets and locks, each of which is a difference from the file as this
+    /// process last read or saved it. Of a key that two processes changed, the later save wins; a key that another
+    /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
+    /// is set aside, and the whole copy saved in its place.
     HRESULT Save();
 
 private:
@@ -92,12 +97,16 @@ private:
     }
 
     const Setting* FindSetting(std::string_view iKey) const;
-    void SetDamagedFileAside();
+    /// Nothing when the file is damaged; no settings when there is no file.
+    std::optional<SettingContents> ReadFile() const;
+    void MergeOwnChanges(SettingContents& ioContents) const;
+    /// False when the file could not be moved out of the way.
+    bool SetDamagedFileAside() const;
 
     std::filesystem::path _file;
     SettingContents _current;
     SettingContents _committed;
-    bool _maySave = true;  ///< False while a damaged file is in the way.
+    SettingContents _stored;  ///< The file as this process last read or saved it.
 };
 
 }  // namespace vuxhost

@@ -11,7 +11,8 @@ class SettingStore;
 /// The plain face of a settings repository, which is the file "<name>.json" in $XDG_CONFIG_HOME/vuxprt.
 ///
 /// Reads and writes answer the number of values, or E_FAIL; a failed read leaves its output alone. A write is seen at
-/// once through every face, and by other processes once it is saved.
+/// once through every face, and by other processes once it is saved. A save keeps what other processes saved
+/// meanwhile, and only then does this process see it.
 class VUXSettingRepository : public VUXBaseUnknown {
     VUXDeclareClass;
 

@@ -1,7 +1,14 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/settings/OBRIXSettingRepository.h"
+#include "host/kernel/settings/SettingStore.h"
 #include "host/kernel/settings/VUXSettingRepository.h"
 #include "host/kernel/settings/VUXSysSettingRepository.h"
 #include "tests/support/Sandbox.h"
@@ -10,6 +17,9 @@ namespace {
 
 using namespace vuxtest;
 using testing::ElementsAre;
+using testing::Pair;
+using vuxhost::SettingNumbers;
+using vuxhost::SettingStore;
 
 VUXRef<VUXSettingRepository> Plain() { return VUXAdopt(VUXSettingRepository::GetRepository("Demo")); }
 
@@ -25,6 +35,39 @@ std::vector<std::string> Keys() {
     auto* repository = VUXSysSettingRepository::GetRepository("Demo");
     while (repository->NextAttribute(name, nullptr, nullptr, keys.empty()) == S_OK) keys.push_back(name);
     return keys;
+}
+
+/// The repository as a process that starts now finds it.
+SettingStore Restarted() { return SettingStore(SandboxPath("config/vuxprt/Demo.json")); }
+
+/// The keys of the saved repository with their first number, in the file's order.
+std::vector<std::pair<std::string, double>> Saved() {
+    std::vector<std::pair<std::string, double>> saved;
+    const SettingStore restarted = Restarted();
+    for (const auto& [key, value] : restarted.Settings()) {
+        const auto* numbers = std::get_if<SettingNumbers>(&value);
+        saved.emplace_back(key, numbers && !numbers->empty() ? numbers->front() : NAN);
+    }
+    return saved;
+}
+
+/// Runs iBody(0) to iBody(iCount - 1) in processes of their own, all at once; their failures fail the test.
+void InProcessesAtOnce(int iCount, const std::function<void(int)>& iBody) {
+    std::fflush(nullptr);
+    std::vector<pid_t> children;
+    for (int process = 0; process < iCount; ++process) {
+        const pid_t child = fork();
+        if (child == 0) {
+            iBody(process);
+            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << "a child process failed";
+    }
 }
 
 TEST(Settings, WhatOneProcessSavesTheNextReadsThroughAnyFace) {
@@ -84,6 +127,137 @@ TEST(Settings, ADamagedFileIsReportedAndKept) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
     EXPECT_EQ(ReadFile(file + ".damaged"), "older");
     EXPECT_EQ(ReadFile(file + ".damaged2"), R"({"values": {"A": [1, "x"]}})");
+
+    // Damaged after this process read it, the file gives way to all that this process holds.
+    const int one = 1;
+    const int two = 2;
+    Plain()->WriteSetting("Kept", &one);
+    ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+    Plain()->WriteSetting("Mine", &two);
+    WriteFile("config/vuxprt/Demo.json", "{");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Plain()->SaveRepository(), S_OK);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("damaged"));
+    EXPECT_EQ(ReadFile(file + ".damaged3"), "{");
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Kept", 1), Pair("Mine", 2)));
+}
+
+TEST(Settings, TwoProcessesThatSaveInTurnKeepEachOthersChanges) {
+    WriteFile("config/vuxprt/Demo.json", R"({"values": {"Old": 0, "Gone": 1, "Both": 0}})");
+    const auto repository = Plain();
+    InChildProcess([] {
+        const int one = 1;
+        const int five = 5;
+        Plain()->WriteSetting("X", &one);
+        Plain()->WriteSetting("Old", &five);
+        Plain()->WriteSetting("Both", &one);
+        ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+    });
+
+    // Writing back the value that this process read changes nothing.
+    const int zero = 0;
+    const int two = 2;
+    repository->WriteSetting("Old", &zero);
+    repository->WriteSetting("Y", &two);
+    repository->WriteSetting("Both", &two);
+    EXPECT_EQ(repository->DelAttribute("Gone"), 1);
+    int x = 0;
+    EXPECT_LT(repository->ReadSetting("X", &x), 0);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 5), Pair("Both", 2), Pair("X", 1), Pair("Y", 2)));
+    EXPECT_EQ(repository->ReadSetting("X", &x), 1);
+    EXPECT_EQ(x, 1);
+}
+
+TEST(Settings, ProcessesThatSaveAtOnceLoseNothing) {
+    constexpr int kProcesses = 4;
+    constexpr int kKeys = 25;
+    const auto keyOf = [](int iProcess, int iKey) { return std::to_string(iProcess) + "." + std::to_string(iKey); };
+    InProcessesAtOnce(kProcesses, [&](int iProcess) {
+        for (int key = 0; key < kKeys; ++key) {
+            const int value = 100 * iProcess + key;
+            Plain()->WriteSetting(keyOf(iProcess, key).c_str(), &value);
+            ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+        }
+    });
+
+    const SettingStore restarted = Restarted();
+    EXPECT_EQ(restarted.Settings().size(), kProcesses * kKeys);
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int key = 0; key < kKeys; ++key) {
+            const auto* numbers = restarted.Find<SettingNumbers>(keyOf(process, key));
+            ASSERT_NE(numbers, nullptr) << keyOf(process, key);
+            EXPECT_THAT(*numbers, ElementsAre(100 * process + key));
+        }
+    }
+}
+
+TEST(Settings, RollBacksResetsAndLocksTouchOnlyWhatThisProcessChanged) {
+    auto* system = VUXSysSettingRepository::GetRepository("Demo");
+    Automation()->PutAttr(u"Admin", 1);
+    system->Lock("Admin");
+    Automation()->PutAttr(u"Mine", 1);
+    ASSERT_EQ(system->SaveRepository(), S_OK);
+    InChildProcess([] {
+        Automation()->PutAttr(u"Theirs", 2);
+        VUXSysSettingRepository::GetRepository("Demo")->Lock("Mine");
+        ASSERT_EQ(Automation()->SaveRepository(), S_OK);
+    });
+
+    // A key that another process locked meanwhile keeps its value.
+    Automation()->PutAttr(u"Unsaved", 3);
+    Automation()->Rollback();
+    Automation()->PutAttr(u"Mine", 5);
+    ASSERT_EQ(Automation()->SaveRepository(), S_OK);
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Admin", 1), Pair("Mine", 1), Pair("Theirs", 2)));
+    EXPECT_THAT(Keys(), ElementsAre("Admin", "Mine", "Theirs"));
+    Automation()->PutAttr(u"Unsaved", 3);
+    Automation()->Rollback();
+    EXPECT_THAT(Keys(), ElementsAre("Admin", "Mine", "Theirs"));
+
+    // A reset removes the keys that this process knew, not one saved since.
+    InChildProcess([] {
+        Automation()->PutAttr(u"Later", 4);
+        ASSERT_EQ(Automation()->SaveRepository(), S_OK);
+    });
+    system->ResetToAdminValues();
+    ASSERT_EQ(system->SaveRepository(), S_OK);
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Admin", 1), Pair("Mine", 1), Pair("Later", 4)));
+    EXPECT_TRUE(Restarted().IsLocked("Admin"));
+    EXPECT_TRUE(Restarted().IsLocked("Mine"));
+}
+
+TEST(Settings, NumbersThatAreNotFiniteReadBackEqual) {
+    InChildProcess([] {
+        const float numbers[] = {INFINITY, -INFINITY, NAN, 1.5f};
+        const float minusInfinity = -INFINITY;
+        const VUXString text("inf");
+        Plain()->WriteSetting("Numbers", numbers, 4);
+        Plain()->WriteSetting("One", &minusInfinity);
+        Plain()->WriteSetting("Text", &text);
+        SettingStore::Open("Demo")->Write("Object", vuxhost::SettingObject{"Form", {{"Width", INFINITY}}});
+        ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+    });
+
+    float numbers[4] = {};
+    float one = 0;
+    VUXString text;
+    EXPECT_EQ(Plain()->ReadSetting("Numbers", numbers, 4), 4);
+    EXPECT_EQ(Plain()->ReadSetting("One", &one), 1);
+    EXPECT_EQ(Plain()->ReadSetting("Text", &text), 1);
+    EXPECT_THAT(numbers, ElementsAre(INFINITY, -INFINITY, testing::IsNan(), 1.5f));
+    EXPECT_EQ(one, -INFINITY);
+    EXPECT_EQ(text, "inf");
+    const auto* object = SettingStore::Open("Demo")->Find<vuxhost::SettingObject>("Object");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->fields, (VUXSettingRecord{{"Width", INFINITY}}));
+
+    // Files of earlier versions kept every such number as null.
+    WriteFile("config/vuxprt/Earlier.json", R"({"values": {"Numbers": [null, 2]}})");
+    float earlier[3] = {-1, -1, -1};
+    EXPECT_EQ(VUXAdopt(VUXSettingRepository::GetRepository("Earlier"))->ReadSetting("Numbers", earlier, 3), 2);
+    EXPECT_THAT(earlier, ElementsAre(testing::IsNan(), 2, -1));
 }
 
 }  // namespace
