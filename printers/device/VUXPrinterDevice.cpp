@@ -92,22 +92,36 @@ VUXUnicodeString VUXPrinterDevice::OutputPath() const {
 }
 
 bool VUXPrinterDevice::BeginOnDescribedPrinter(const VUXPrintParameters& iParameters) {
-    if (!_choices.fileName && !ApplyRunTimeScript()) return false;
-    if (const char* named = VUXGetEnv(kOutputVariable); named || _choices.fileName) {
-        const VUXUnicodeString path = _choices.fileName ? OutputPath() : named;
+    if (_choices.fileName) {
+        const VUXUnicodeString path = OutputPath();
         VUXDeleteFile(path);
         return BeginFile(path, iParameters);
     }
-    // This one is new and empty. Deleting it would give its name, and the right to read it, away.
-    const std::optional<VUXUnicodeString> temporary = VUXCreateTemporaryFile("vuxout", "");
-    if (!temporary) return false;
-    PublishOutputPath(*temporary);
-    return BeginFile(*temporary, iParameters);
+    if (!ApplyRunTimeScript()) return false;
+    const char* named = VUXGetEnv(kOutputVariable);
+    // A new and empty temporary file: deleting it would give its name, and the right to read it, away.
+    const std::optional<VUXUnicodeString> path =
+        named ? std::optional<VUXUnicodeString>(named) : VUXCreateTemporaryFile("vuxout", "");
+    if (!path) return false;
+    if (!named) PublishOutputPath(*path);
+    // The output path is known now. The execution script would be refused at the end, so the job fails now, and the
+    // path is not left for the scripts of the next job.
+    if (!CanExpandPublishedValues(_choices.printer->GetWindowsExecutionScript())) {
+        if (!named) VUXDeleteFile(*path);
+        PublishOutputPath({});
+        return false;
+    }
+    if (named) VUXDeleteFile(*path);
+    return BeginFile(*path, iParameters);
 }
 
 bool VUXPrinterDevice::ApplyRunTimeScript() {
     _choices.printer->RetrieveScript();
     const VUXPrinter::Script& script = _choices.printer->GetWindowsRuntimeScript();
+    // Nothing runs when either script would expand a value that its lines cannot carry.
+    if (!CanExpandPublishedValues(script) || !CanExpandPublishedValues(_choices.printer->GetWindowsExecutionScript())) {
+        return false;
+    }
 
     const std::optional<EnvironmentChanges> changes = CompareWithSystemTools(script);
     if (!changes) return false;

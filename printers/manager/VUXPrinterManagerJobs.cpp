@@ -42,7 +42,8 @@ void VUXPrinterManager::Write(const VUXPrinter& iPrinter, const VUXPrintStream& 
     if (iCopies < 1) return;
     if (iPrinter.IsDriverUnix()) {
         vuxprt::PublishOutputPath(iStream.GetPath());
-        vuxprt::RunScript(iPrinter.GetWindowsExecutionScript(), iCopies);
+        const VUXPrinter::Script& script = iPrinter.GetWindowsExecutionScript();
+        if (vuxprt::CanExpandPublishedValues(script)) vuxprt::RunScript(script, iCopies);
     } else if (!SpoolRaw(iPrinter, iStream)) {
         MessageBoxW(nullptr, VUXUnicodeString("StartDocPrinter failure").ToWide().c_str(),
                     VUXUnicodeString("Print").ToWide().c_str(), MB_OK);

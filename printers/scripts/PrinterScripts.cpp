@@ -15,8 +15,21 @@ constexpr std::string_view kDefaultRemark = "rem Default:";
 constexpr const char* kListSorted = R"(set | %windir%\System32\sort /rec 65535 > )";
 constexpr const char* kList = "set > ";
 
-VUXUnicodeString DefaultRemark(const VUXUnicodeString& iValue) {
-    return VUXUnicodeString(kDefaultRemark) + OnOneLine(iValue);
+/// Each ends a batch line: the interpreter also reads a Ctrl-Z as a line feed.
+constexpr std::string_view kLineEnds("\0\r\n\x1a", 4);
+
+/// The variables that scripts see, besides what the run-time script sets.
+constexpr const char* kPublishedVariables[] = {
+    kOutputVariable,      "VUXPRT_PRINTER_NAME",     "VUXPRT_DOC_PATH",       "VUXPRT_DOC_NAME",
+    "VUXPRT_PAPER_WIDTH", "VUXPRT_PAPER_HEIGHT",     "VUXPRT_PAPER_NAME",     "VUXPRT_PAPER_ORIENTATION",
+    "VUXPRT_PAPER_UNIT",  "VUXPRT_DOC_SHEETS_COUNT", "VUXPRT_DOC_SHEETS_NUM",
+};
+
+std::string LowerCased(std::string iText) {
+    for (char& character : iText) {
+        if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+    }
+    return iText;
 }
 
 /// Keeps a batch line from finding variables in the text.
@@ -25,20 +38,31 @@ VUXUnicodeString Unexpandable(VUXUnicodeString iText) {
     return iText;
 }
 
-/// The path as one word of a batch line.
-VUXUnicodeString Quoted(const ScratchFile& iFile) { return "\"" + Unexpandable(iFile.Path()) + "\""; }
-
-/// The command that names a job's file. iName may use variables; iFolder is quoted when it holds batch syntax.
-VUXUnicodeString SetOutputCommand(const VUXUnicodeString& iFolder, const char* iName) {
-    const VUXUnicodeString assignment = kOutputAssignment + VUXMakePath(Unexpandable(iFolder), iName);
-    const bool isPlain = iFolder.Bytes().find_first_of("&|<>^") == std::string::npos;
-    return "set " + (isPlain ? assignment : "\"" + assignment + "\"");
+/// The first line of a default script; nothing when a comment cannot hold the value.
+std::optional<VUXUnicodeString> DefaultRemark(const VUXUnicodeString& iValue) {
+    const std::optional<VUXUnicodeString> remark = InBatchLine(iValue, BatchPlace::Remark);
+    return remark ? std::optional(VUXUnicodeString(kDefaultRemark) + *remark) : std::nullopt;
 }
 
-/// The batch language cannot quote a quote or a line break, which Windows allows in no path either.
-bool IsUsable(const ScratchFile& iFile) {
-    return iFile && iFile.Path().Bytes().find_first_of("\"\r\n") == std::string::npos;
+/// The path as one word of a batch line. Only for a file that IsUsable.
+VUXUnicodeString Quoted(const ScratchFile& iFile) {
+    return "\"" + InBatchLine(iFile.Path(), BatchPlace::Quoted).value_or("") + "\"";
 }
+
+/// The command that names a job's file; nothing when iFolder cannot be written. iName may use variables. iFolder is
+/// quoted when it holds batch syntax.
+std::optional<VUXUnicodeString> SetOutputCommand(const VUXUnicodeString& iFolder, const char* iName) {
+    if (const std::optional<VUXUnicodeString> plain = InBatchLine(iFolder, BatchPlace::Unquoted)) {
+        return "set " + (kOutputAssignment + VUXMakePath(*plain, iName));
+    }
+    if (const std::optional<VUXUnicodeString> quoted = InBatchLine(iFolder, BatchPlace::Quoted)) {
+        return "set \"" + (kOutputAssignment + VUXMakePath(*quoted, iName)) + "\"";
+    }
+    return std::nullopt;
+}
+
+/// Windows allows neither a quote nor a line break in a path, and the batch language could not write them.
+bool IsUsable(const ScratchFile& iFile) { return iFile && InBatchLine(iFile.Path(), BatchPlace::Quoted); }
 
 VUXPrinter::Script BetweenListings(const VUXPrinter::Script& iScript, const char* iListCommand,
                                    const ScratchFile& iBefore, const ScratchFile& iAfter) {
@@ -83,40 +107,81 @@ void PublishOutputPath(const VUXUnicodeString& iPath) {
     VUXPutEnv(assignment.c_str());
 }
 
+std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, BatchPlace iPlace) {
+    const std::string& text = iValue.Bytes();
+    if (text.find_first_of(kLineEnds) != std::string::npos) return std::nullopt;
+    // The scripts never turn on delayed expansion, so an exclamation mark is data everywhere.
+    switch (iPlace) {
+        case BatchPlace::Remark:
+            // A comment is expanded too, where a lone "%~" even ends the script, and a final caret joins it to the
+            // next line. Doubled signs would be read back as the default.
+            if (text.find('%') != std::string::npos || text.ends_with('^')) return std::nullopt;
+            return iValue;
+        case BatchPlace::Unquoted:
+            if (text.find_first_of("\"&|<>^") != std::string::npos) return std::nullopt;
+            return Unexpandable(iValue);
+        case BatchPlace::Quoted:
+            if (text.find('"') != std::string::npos) return std::nullopt;
+            return Unexpandable(iValue);
+        case BatchPlace::Expanded:
+            // A line is expanded once, so signs in a value stay; but a quote would end the word that holds it.
+            if (text.find('"') != std::string::npos) return std::nullopt;
+            return iValue;
+    }
+    return std::nullopt;
+}
+
+bool CanExpandPublishedValues(const VUXPrinter::Script& iScript) {
+    std::string text;
+    for (const VUXUnicodeString& line : iScript) text += LowerCased(line.Bytes()) + '\n';
+    // A script may name a variable in many ways (%NAME%, %NAME:~1%, !NAME!, %%NAME%% after "call"): any mention counts.
+    return std::ranges::all_of(kPublishedVariables, [&](const char* iName) {
+        const char* value = VUXGetEnv(iName);
+        return !value || text.find(LowerCased(iName)) == std::string::npos ||
+               InBatchLine(value, BatchPlace::Expanded).has_value();
+    });
+}
+
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine) {
     if (!iLine.Bytes().starts_with(kDefaultRemark)) return std::nullopt;
     return iLine.Bytes().substr(kDefaultRemark.size());
 }
 
 void UseDefaultRunTimeScript(VUXPrinter& ioPrinter) {
-    const VUXUnicodeString folder = OnOneLine(VUXMMCFile::GetTmpDirectory());
+    const VUXUnicodeString folder = VUXMMCFile::GetTmpDirectory();
+    const std::optional<VUXUnicodeString> manySheets = SetOutputCommand(folder, "vuxout_%VUXPRT_DOC_SHEETS_NUM%.out");
+    const std::optional<VUXUnicodeString> oneSheet = SetOutputCommand(folder, kFixedOutputName);
+    if (!manySheets || !oneSheet) return;
+
     const VUXUnicodeString singleFile = VUXMakePath(folder, kFixedOutputName);
-    ioPrinter.SetWindowsRuntimeScript({
-        DefaultRemark(singleFile),
-        "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet",
-        "    " + SetOutputCommand(folder, "vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"),
-        "    goto End",
-        ":OneSheet",
-        "    " + SetOutputCommand(folder, kFixedOutputName),
-        ":End",
-    });
-    ioPrinter.SetRunTimeDefault(singleFile);
+    const std::optional<VUXUnicodeString> remark = DefaultRemark(singleFile);
+    VUXPrinter::Script script;
+    if (remark) script.Append(*remark);
+    script.Append("if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet");
+    script.Append("    " + *manySheets);
+    script.Append("    goto End");
+    script.Append(":OneSheet");
+    script.Append("    " + *oneSheet);
+    script.Append(":End");
+    ioPrinter.SetWindowsRuntimeScript(script);
+    if (remark) ioPrinter.SetRunTimeDefault(singleFile);
 }
 
 void UseDefaultExecutionScript(VUXPrinter& ioPrinter, const VUXUnicodeString& iQueue) {
-    ioPrinter.SetWindowsExecutionScript({
-        DefaultRemark(iQueue),
-        R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")",
-        R"(if not exist "%VUXOUT%" echo "The file %VUXOUT% doesn't exist.")",
-    });
-    ioPrinter.SetExecDefault(iQueue);
+    const std::optional<VUXUnicodeString> remark = DefaultRemark(iQueue);
+    VUXPrinter::Script script;
+    if (remark) script.Append(*remark);
+    script.Append(R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")");
+    script.Append(R"(if not exist "%VUXOUT%" echo "The file %VUXOUT% doesn't exist.")");
+    ioPrinter.SetWindowsExecutionScript(script);
+    if (remark) ioPrinter.SetExecDefault(iQueue);
 }
 
 bool RunScript(const VUXPrinter::Script& iScript, int iTimes) {
     std::string text;
     for (const VUXUnicodeString& line : iScript) text += line.Bytes() + "\r\n";
     const ScratchFile batch = ScratchFile::Batch(text);
-    if (!batch) return false;
+    if (!IsUsable(batch)) return false;
     for (int run = 0; run < iTimes; ++run) VUXStartProcess(batch.Path().CStr());
     return true;
 }

@@ -17,15 +17,32 @@ inline constexpr const char* kFixedOutputName = "vuxout.out";
 
 void PublishOutputPath(const VUXUnicodeString& iPath);
 
+/// Where a batch line holds a value of the library's, such as a path or a name, that must stay data there.
+enum class BatchPlace {
+    Remark,    ///< the rest of a "rem" line
+    Unquoted,  ///< what follows "set NAME=" without quotes
+    Quoted,    ///< between two double quotes of the line
+    Expanded,  ///< the value of a variable that a line names
+};
+
+/// How iValue is written there; nothing when the batch language cannot carry it there. No place carries a line break,
+/// and only a remark carries a double quote.
+std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, BatchPlace iPlace);
+
+/// False when the script names a variable that the library publishes and whose value it cannot carry.
+bool CanExpandPublishedValues(const VUXPrinter::Script& iScript);
+
 /// What a line names after "rem Default:"; nothing for any other line.
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine);
 
-/// Gives the printer a run-time script that writes into the temporary directory, one file for each sheet.
+/// Gives the printer a run-time script that writes into the temporary directory, one file for each sheet. Leaves the
+/// script empty when a batch line cannot hold that directory, and the remark out when a comment cannot.
 void UseDefaultRunTimeScript(VUXPrinter& ioPrinter);
-/// Gives the printer an execution script that only says whether the file was written.
+/// Gives the printer an execution script that only says whether the file was written. Leaves the remark out, and the
+/// default empty, when a comment cannot hold the queue's name.
 void UseDefaultExecutionScript(VUXPrinter& ioPrinter, const VUXUnicodeString& iQueue);
 
-/// Runs a script iTimes and waits for each run. False when its batch file cannot be created.
+/// Runs a script iTimes and waits for each run. False when its batch file cannot be created or named.
 bool RunScript(const VUXPrinter::Script& iScript, int iTimes = 1);
 
 /// The variables that a script sets, each as NAME=value.

@@ -69,13 +69,15 @@ void BatchInterpreter::RunStatement(BatchText iStatement) {
     iStatement.SkipBlanks();
     iStatement.Take('@');
     if (iStatement.IsEmpty() || iStatement.Take(':') || iStatement.TakeKeyword("rem")) return;
-    if (iStatement.TakeKeyword("if")) {
-        RunConditional(iStatement);
-    } else if (iStatement.TakeKeyword("goto")) {
-        GoTo(iStatement);
+    if (iStatement.TakeKeyword("if")) return RunConditional(iStatement);
+    // An ampersand starts the next command, which runs whatever the first one did.
+    BatchText command = iStatement.TakeUntil("&");
+    if (command.TakeKeyword("goto")) {
+        GoTo(command);
     } else {
-        RunPipeline(iStatement);
+        RunPipeline(command);
     }
+    if (iStatement.Take('&')) RunStatement(iStatement);
 }
 
 void BatchInterpreter::RunConditional(BatchText iRest) {
@@ -103,17 +105,24 @@ void BatchInterpreter::RunPipeline(BatchText iPipeline) {
 
 void BatchInterpreter::RunRedirected(BatchText iCommand, const BatchChannel& iInput, const BatchChannel& iOutput) {
     std::vector<BatchSymbol> command;
+    std::optional<BatchChannel> source;
     std::optional<BatchChannel> file;
     while (!iCommand.IsEmpty()) {
-        const std::span<const BatchSymbol> piece = iCommand.TakeUntil(">").Symbols();
+        const std::span<const BatchSymbol> piece = iCommand.TakeUntil("<>").Symbols();
         command.insert(command.end(), piece.begin(), piece.end());
+        if (iCommand.Take('<')) {
+            const std::string path = iCommand.TakeWord("<>").Unquoted();
+            source = BatchChannel::ForReading(path);
+            if (!source->IsOpen()) return Report("cannot read " + path);
+            continue;
+        }
         if (!iCommand.Take('>')) break;
         const bool append = iCommand.Take('>');
-        const std::string path = iCommand.TakeWord(">").Unquoted();
+        const std::string path = iCommand.TakeWord("<>").Unquoted();
         file = BatchChannel::ForWriting(path, append);
         if (!file->IsOpen()) return Report("cannot write " + path);
     }
-    RunCommand(BatchText(command), iInput, file ? *file : iOutput);
+    RunCommand(BatchText(command), source ? *source : iInput, file ? *file : iOutput);
 }
 
 void BatchInterpreter::RunCommand(BatchText iCommand, const BatchChannel& iInput, const BatchChannel& iOutput) {

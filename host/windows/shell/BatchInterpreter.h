@@ -12,7 +12,8 @@
 namespace vuxhost {
 
 /// Runs the part of the batch language that printer scripts use: `rem`, `set`, `echo`, `if` (`==`, `exist`, `not`),
-/// `goto` and labels, %NAME%, quotes, `>`, `>>` and `|`. Any other command is a program (see RunBatchProgram).
+/// `goto` and labels, %NAME%, quotes, `^`, `<`, `>`, `>>`, `|` and `&`. Any other command is a program (see
+/// RunBatchProgram).
 ///
 /// Unlike the Windows interpreter it never parses the value of a variable, and it does not echo commands. Mistakes
 /// are reported on standard error; a missing label or a malformed `if` also ends the script.

@@ -6,6 +6,26 @@
 
 namespace vuxhost {
 
+namespace {
+
+/// Outside quotes a caret makes the next character plain text, and goes itself. A final one, which would join the next
+/// line, is dropped.
+std::vector<BatchSymbol> WithoutEscapes(const std::vector<BatchSymbol>& iSymbols) {
+    std::vector<BatchSymbol> symbols;
+    bool quoted = false;
+    for (std::size_t at = 0; at < iSymbols.size(); ++at) {
+        if (iSymbols[at].Is('"')) quoted = !quoted;
+        if (quoted || !iSymbols[at].Is('^')) {
+            symbols.push_back(iSymbols[at]);
+        } else if (++at < iSymbols.size()) {
+            symbols.push_back({iSymbols[at].text, true});
+        }
+    }
+    return symbols;
+}
+
+}  // namespace
+
 std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVariables& iVariables) {
     std::vector<BatchSymbol> symbols;
     for (std::size_t at = 0; at < iLine.size(); ++at) {
@@ -17,7 +37,7 @@ std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVari
             at = closing;
         }
     }
-    return symbols;
+    return WithoutEscapes(symbols);
 }
 
 std::string BatchText::Verbatim() const {

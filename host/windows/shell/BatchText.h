@@ -20,7 +20,8 @@ struct BatchSymbol {
     bool IsBlank() const { return Is(' ') || Is('\t'); }
 };
 
-/// Replaces each %NAME% of a line by its value, and %% by a percent sign.
+/// Replaces each %NAME% of a line by its value, and %% by a percent sign; then takes the carets outside quotes away,
+/// each making the character after it plain text.
 std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVariables& iVariables);
 
 /// A view of a part of an expanded line, consumed from the left.

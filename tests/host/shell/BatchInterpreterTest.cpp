@@ -39,6 +39,12 @@ TEST(BatchInterpreter, RunsTheLanguageOfPrinterScripts) {
          "a\nb\nC\n"},
         {"set V=seen\nprintenv V | tr a-z A-Z\nno-such-program\nprintf [%%s] \"a b\" %UNSET% \"\" *",
          "SEEN\n[a b][][*]"},
+        {"echo a& echo b &echo c\nif 1==1 echo d & echo e\nif 1==2 echo f & echo g\nrem h & echo i",
+         "a\nb \nc\nd \ne\n"},
+        {"set \"A=x\"&echo out of the quotes\necho %A%", "out of the quotes\nx\n"},
+        {"echo a^&b ^| \"^&\" ^^\nset B=1^>2\necho %B%", "a&b | \"^&\" ^\n1>2\n"},
+        {"echo z> %BOX%\\in\necho y>> %BOX%\\in\nsort < \"%BOX%\\in\"\ntr a-z A-Z <%BOX%\\in| sort\nsort < %BOX%\\none",
+         "y\nz\nY\nZ\n"},
     };
     for (const auto& [script, output] : cases) EXPECT_EQ(OutputOf(script), output) << script;
     EXPECT_EQ(std::getenv("ZZ_A"), nullptr);

@@ -224,13 +224,17 @@ TEST(DefaultScripts, FillOnlyTheEmptyWindowsScriptsOfAnUnreadableDescription) {
                      "    set VUXOUT=" + SandboxPath("tmp/vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"), "    goto End",
                      ":OneSheet", "    set VUXOUT=" + file, ":End"}));
     EXPECT_EQ(printer.GetRunTimeDefault().Bytes(), file);
-    EXPECT_EQ(printer.GetWindowsExecutionScript()[1], "rem Default:Queue touch trap");
+    // A comment cannot hold a line break.
+    EXPECT_EQ(LinesOf(printer.GetWindowsExecutionScript()),
+              (Texts{R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")",
+                     R"(if not exist "%VUXOUT%" echo "The file %VUXOUT% doesn't exist.")"}));
+    EXPECT_EQ(printer.GetExecDefault().Bytes(), "");
 
     VUXPrinter own = DescribedBy("absent.xml");
     own.SetWindowsRuntimeScript({"mine"});
     EXPECT_EQ(own.RetrieveScript(), 1);
     EXPECT_EQ(LinesOf(own.GetWindowsRuntimeScript()), Texts{"mine"});
-    EXPECT_EQ(own.GetWindowsExecutionScript().Size(), 3);
+    EXPECT_EQ(own.GetWindowsExecutionScript().Size(), 2);
 }
 
 }  // namespace

@@ -197,12 +197,36 @@ TEST(DescribedPrinterDevice, ADocumentNameReachesScriptsAsData) {
     const VUXPrinter printer = WithScripts("set TITLE=%VUXPRT_DOC_NAME%\nset VUXOUT=out.ps",
                                            "echo %VUXPRT_DOC_NAME%> name\necho %TITLE%> title");
     VUXPrinterDevice device(&printer);
-    const std::string name = "a\" & touch trap | touch trap > trap\nEVIL=1";
+    const std::string name = "a & touch trap | touch trap > trap ^ 100%PATH%";
     EXPECT_EQ(PrintLine(device, {}, name), 1);
     EXPECT_EQ(ReadFile("name"), name + "\n");
-    EXPECT_EQ(ReadFile("title"), "a\" & touch trap | touch trap > trap EVIL=1\n");
+    EXPECT_EQ(ReadFile("title"), name + "\n");
     EXPECT_FALSE(fs::exists("trap"));
-    EXPECT_EQ(std::getenv("EVIL"), nullptr);
+}
+
+// Windows' interpreter parses what it expands: a quote would end the word around the value, a line break the line.
+TEST(DescribedPrinterDevice, NoScriptRunsWithAValueThatItsLinesCannotCarry) {
+    for (const std::string name : {"a\" & touch trap & \"", "a\nEVIL=1", "a\rb"}) {
+        // Each device reads its printer's description file again.
+        const VUXPrinter naming = WithScripts("set VUXOUT=out.ps\necho run>> log", "echo \"%vuxprt_doc_name%\">> log");
+        VUXPrinterDevice named(&naming);
+        EXPECT_EQ(PrintLine(named, {}, name), 0);
+        EXPECT_FALSE(fs::exists("log"));
+        const VUXPrinter ignoring = WithScripts("set VUXOUT=out.ps\necho run>> log", "echo exec>> log");
+        VUXPrinterDevice unnamed(&ignoring);
+        EXPECT_EQ(PrintLine(unnamed, {}, name), 1);
+        EXPECT_EQ(ReadFile("log"), "run\nexec\n");
+        fs::remove("log");
+    }
+    // The execution script alone names the output path.
+    const VUXPrinter output = WithScripts("set VUXOUT=q\"b.ps", "if exist \"%VUXOUT%\" echo exec>> log");
+    VUXPrinterDevice device(&output);
+    EXPECT_EQ(PrintLine(device), 0);
+    EXPECT_EQ(std::getenv("VUXOUT"), nullptr);
+    VUXPrinterManager::Write(output, VUXPrintStream("q\"b.ps", "EPS"), 1);
+    VUXPrinterManager::Write(output, VUXPrintStream("a\nb.ps", "EPS"), 1);
+    EXPECT_FALSE(fs::exists("log"));
+    EXPECT_FALSE(fs::exists("trap"));
 }
 
 TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {

@@ -1,0 +1,109 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "printers/device/VUXPrinterDevice.h"
+#include "printers/scripts/PrinterScripts.h"
+#include "tests/printers/PrinterFixtures.h"
+#include "tests/support/Sandbox.h"
+
+namespace vuxtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Manager = VUXPrinterManager;
+using testing::StartsWith;
+
+int PrintLine(VUXPrinterDevice& ioDevice, const std::string& iDocument = "Drawing") {
+    LineImage image;
+    image.SetDescription(iDocument);
+    setenv("VUXPRINTLOG", SandboxPath("print.log").c_str(), 1);
+    return image.Print(&ioDevice, {});
+}
+
+const VUXPrinter* ListedDescribedPrinter() {
+    for (const VUXPrinter* printer : Manager::GetPrinterList()) {
+        if (printer->IsDriverUnix()) return printer;
+    }
+    return nullptr;
+}
+
+// Each folder is made in the sandbox. The ones that the batch language cannot carry give no run-time script, so that
+// the job prints into a temporary file of its own.
+TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
+    const std::string trap = SandboxPath("trap");
+    const std::pair<std::string, bool> cases[] = {
+        {"q\"|touch " + trap + "|\"", false},
+        {"q\"&touch " + trap + "&\"", false},
+        {"q\" > \"" + trap, false},
+        {"a\"b", false},
+        {"a\nset VUXOUT=" + trap, false},
+        {"a\rb", false},
+        {"a & touch " + trap + " & b", true},
+        {"a | touch " + trap + " | b", true},
+        {"a<b>c", true},
+        {"a^b^^c^", true},
+        {"100%PATH% %~ a%%b%", true},
+        {"a!PATH!b!", true},
+        {"plain folder", true},
+    };
+    int number = 0;
+    for (const auto& [name, isCarried] : cases) {
+        const std::string folder = SandboxPath("case" + std::to_string(++number) + "/" + name);
+        fs::create_directories(folder);
+        setenv("XDG_CONFIG_HOME", SandboxPath("config" + std::to_string(number)).c_str(), 1);
+        InChildProcess([&] {
+            setenv("TMPDIR", folder.c_str(), 1);
+            Manager::importPrinter(SandboxPath("absent.plot_cfg"));
+        });
+        InChildProcess([&] {
+            const VUXPrinter* printer = ListedDescribedPrinter();
+            ASSERT_NE(printer, nullptr) << name;
+            const Texts script = LinesOf(printer->GetWindowsRuntimeScript());
+            VUXPrinterDevice device(printer);
+            const std::string report = OutputOf([&] { EXPECT_EQ(PrintLine(device), 1) << name; });
+            const char* output = std::getenv("VUXOUT");
+            ASSERT_NE(output, nullptr) << name;
+            EXPECT_EQ(report, "\"Generated file written on " + std::string(output) + "\"\n") << name;
+            if (!isCarried) {
+                EXPECT_THAT(output, StartsWith(SandboxPath("tmp/vuxout"))) << name;
+                EXPECT_EQ(script, Texts{}) << name;
+                EXPECT_EQ(printer->GetRunTimeDefault().Bytes(), "") << name;
+                return;
+            }
+            EXPECT_EQ(output, folder + "/vuxout.out") << name;
+            ASSERT_FALSE(script.empty()) << name;
+            // A comment cannot hold a percent sign.
+            const bool hasRemark = name.find('%') == std::string::npos;
+            EXPECT_EQ(script.front(), hasRemark ? "rem Default:" + folder + "/vuxout.out"
+                                                : "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet")
+                << name;
+            EXPECT_EQ(script.size(), hasRemark ? 7U : 6U) << name;
+            EXPECT_EQ(printer->GetRunTimeDefault().Bytes(), hasRemark ? folder + "/vuxout.out" : "") << name;
+        });
+        EXPECT_FALSE(fs::remove(trap)) << name;
+    }
+}
+
+TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},      {"Queue", true}, {"a & b | c > d < e", true},
+        {"a\"b", true},  {"a^b!", true},  {"Queue\ntouch", false},
+        {"a\rb", false}, {"100%", false}, {"%PATH%", false},
+        {"a^", false},
+    };
+    for (const auto& [queue, isCarried] : cases) {
+        VUXPrinter printer;
+        vuxprt::UseDefaultExecutionScript(printer, queue);
+        const VUXPrinter::Script& script = printer.GetWindowsExecutionScript();
+        EXPECT_EQ(script.Size(), isCarried ? 3 : 2) << queue;
+        EXPECT_EQ(script[1].Bytes(), isCarried ? "rem Default:" + queue
+                                               : R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")")
+            << queue;
+        EXPECT_EQ(printer.GetExecDefault().Bytes(), isCarried ? queue : "") << queue;
+    }
+}
+
+}  // namespace
+}  // namespace vuxtest
