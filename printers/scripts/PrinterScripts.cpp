@@ -113,9 +113,10 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
     // The scripts never turn on delayed expansion, so an exclamation mark is data everywhere.
     switch (iPlace) {
         case BatchPlace::Remark:
-            // A comment is expanded too, where a lone "%~" even ends the script, and a final caret joins it to the
-            // next line. Doubled signs would be read back as the default.
-            if (text.find('%') != std::string::npos || text.ends_with('^')) return std::nullopt;
+            // A comment is expanded too, and "%~" is a broken parameter there that ends the script; a final caret
+            // joins the next line to the comment. Other signs only change what the comment would show, so they stay
+            // as they are: the default is read from the text, and doubled signs would be read back doubled.
+            if (text.find("%~") != std::string::npos || text.ends_with('^')) return std::nullopt;
             return iValue;
         case BatchPlace::Unquoted:
             if (text.find_first_of("\"&|<>^") != std::string::npos) return std::nullopt;

@@ -45,6 +45,7 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
         {"a<b>c", true},
         {"a^b^^c^", true},
         {"100%PATH% %~ a%%b%", true},
+        {"100%PATH% a%%b%", true},
         {"a!PATH!b!", true},
         {"plain folder", true},
     };
@@ -74,8 +75,8 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
             }
             EXPECT_EQ(output, folder + "/vuxout.out") << name;
             ASSERT_FALSE(script.empty()) << name;
-            // A comment cannot hold a percent sign.
-            const bool hasRemark = name.find('%') == std::string::npos;
+            // A comment cannot hold a broken parameter.
+            const bool hasRemark = name.find("%~") == std::string::npos;
             EXPECT_EQ(script.front(), hasRemark ? "rem Default:" + folder + "/vuxout.out"
                                                 : "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet")
                 << name;
@@ -88,10 +89,10 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
 
 TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
     const std::pair<std::string, bool> cases[] = {
-        {"", true},      {"Queue", true}, {"a & b | c > d < e", true},
-        {"a\"b", true},  {"a^b!", true},  {"Queue\ntouch", false},
-        {"a\rb", false}, {"100%", false}, {"%PATH%", false},
-        {"a^", false},
+        {"", true},       {"Queue", true}, {"a & b | c > d < e", true},
+        {"a\"b", true},   {"a^b!", true},  {"Queue\ntouch", false},
+        {"a\rb", false},  {"100%", true},  {"%PATH%", true},
+        {"%~dp0", false}, {"a^", false},
     };
     for (const auto& [queue, isCarried] : cases) {
         VUXPrinter printer;
