@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::KeepFreedMemory();
     bench::RegisterPrinting();
+    bench::RegisterDrawing();
     bench::RegisterSubsetting();
 
     bench::BestTimes reporter;

@@ -22,6 +22,7 @@ void Figure(const std::string& iTitle, double iLimit, std::function<double()> iM
 /// A figure that is one timing divided by another.
 void TimeRatio(const std::string& iTitle, double iLimit, const std::string& iTiming, const std::string& iYardstick);
 
+void RegisterDrawing();
 void RegisterPrinting();
 void RegisterSubsetting();
 

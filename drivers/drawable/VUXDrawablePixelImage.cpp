@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
+#include "drivers/drawable/RepeatedAddition.h"
 #include "drivers/drawable/ScanlineFiller.h"
 #include "framework/common/Units.h"
 #include "host/kernel/VUXNumbers.h"
@@ -20,6 +22,25 @@ constexpr unsigned char kKeyLevel = 254;
 double Distance(int iFrom, int iTo) { return static_cast<double>(iTo) - iFrom; }
 
 int Rounded(double iValue) { return VUXToInt(std::floor(iValue + 0.5)); }
+
+/// Steps from one end of a line to the other, counted from 0 at the first end.
+struct Steps {
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+};
+
+/// The steps, one pixel each, from iFrom to iTo, both included, that land in 0 to iSize - 1; none when all land out.
+Steps VisibleSteps(int iFrom, int iTo, int iSize) {
+    const std::int64_t last = std::abs(std::int64_t{iTo} - iFrom);
+    const std::int64_t lastInside = std::int64_t{iSize} - 1;
+    const Steps steps =
+        iTo < iFrom ? Steps{std::max<std::int64_t>(iFrom - lastInside, 0), std::min<std::int64_t>(last, iFrom) + 1}
+                    : Steps{std::max<std::int64_t>(-std::int64_t{iFrom}, 0), std::min(last, lastInside - iFrom) + 1};
+    return steps.first < steps.end ? steps : Steps{};
+}
+
+/// Where iCount steps of iStep from iFrom land, when that is inside the image.
+int Stepped(int iFrom, int iStep, std::int64_t iCount) { return static_cast<int>(iFrom + iStep * iCount); }
 
 int PixelsAt(int iDpi, int iCount, float iPixelSize) {
     if (IsTIFFSizePrecise()) {
@@ -75,10 +96,11 @@ void VUXDrawablePixelImage::DrawSteepLine(int iX0, int iY0, int iX1, int iY1) {
         advance = Distance(iX0, iX1) / Distance(iY0, iY1) * step;
     }
 
-    double x = Distance(spanWidth / 2, iX0);
-    for (int y = iY0;; y += step, x += advance) {
-        DrawHLine(y, VUXToInt(x), VUXToInt(std::trunc(x) + spanWidth));
-        if (y == iY1) return;
+    // Pages depend on x as the additions round it, so the rows before the image are skipped with that rounding.
+    const Steps rows = VisibleSteps(iY0, iY1, GetHeight());
+    double x = vuxprt::RepeatedlyAdded(Distance(spanWidth / 2, iX0), advance, rows.first);
+    for (std::int64_t i = rows.first; i < rows.end; ++i, x += advance) {
+        DrawHLine(Stepped(iY0, step, i), VUXToInt(x), VUXToInt(std::trunc(x) + spanWidth));
     }
 }
 
@@ -87,10 +109,14 @@ void VUXDrawablePixelImage::DrawShallowLine(int iX0, int iY0, int iX1, int iY1) 
     const double slope = Distance(iY0, iY1) / Distance(iX0, iX1);
     const int columnHeight = iY0 == iY1 ? _thickness : VUXToInt(_thickness * std::sqrt(slope * slope + 1) + 0.5);
 
-    double y = Distance(columnHeight / 2, iY0);
-    for (int x = iX0;; x += step, y += slope * step) {
-        for (int i = 0; i < columnHeight; ++i) DrawPoint(x, VUXToInt(std::trunc(y) + i));
-        if (x == iX1) return;
+    const Steps columns = VisibleSteps(iX0, iX1, GetWidth());
+    double y = vuxprt::RepeatedlyAdded(Distance(columnHeight / 2, iY0), slope * step, columns.first);
+    for (std::int64_t i = columns.first; i < columns.end; ++i, y += slope * step) {
+        const int x = Stepped(iX0, step, i);
+        const double top = std::trunc(y);
+        // However thick the line, only what lies in the image is drawn of the column.
+        const int last = VUXToInt(std::min<double>(columnHeight, GetHeight() - top));
+        for (int down = VUXToInt(std::max(-top, 0.0)); down < last; ++down) DrawPoint(x, VUXToInt(top + down));
     }
 }
 

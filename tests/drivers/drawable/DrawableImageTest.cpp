@@ -1,3 +1,10 @@
+#include <array>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "drivers/drawable/VUXDrawableBilevelImage.h"
@@ -35,6 +42,40 @@ void Fill(VUXDrawablePixelImage& ioImage, const std::vector<int>& iCounts, const
     ioImage.DrawFillArea(iCounts.size(), iCounts.data(), iPoints.data());
 }
 
+using Ends = std::array<int, 4>;
+
+/// Draws a line thinner than 3 pixels by stepping through every row or column from its first end to its last, inside
+/// the image or not. The ends must be well inside the range of int.
+void DrawStepByStep(VUXDrawablePixelImage& ioImage, int iThickness, const Ends& iEnds) {
+    const auto [x0, y0, x1, y1] = iEnds;
+    if (std::min(x0, x1) >= ioImage.GetWidth() || std::min(y0, y1) >= ioImage.GetHeight()) return;
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    if (std::abs(dx) <= std::abs(dy)) {
+        const int step = dy < 0 ? -1 : 1;
+        int width = iThickness;
+        double advance = 0;
+        if (dx != 0) {
+            const double slope = dy / dx;
+            width = static_cast<int>(iThickness * std::sqrt(slope * slope + 1) / std::abs(slope) + 0.5);
+            advance = dx / dy * step;
+        }
+        double x = x0 - width / 2;
+        for (int y = y0;; y += step, x += advance) {
+            ioImage.DrawHLine(y, static_cast<int>(x), static_cast<int>(std::trunc(x) + width));
+            if (y == y1) return;
+        }
+    }
+    const int step = dx < 0 ? -1 : 1;
+    const double slope = dy / dx;
+    const int height = dy == 0 ? iThickness : static_cast<int>(iThickness * std::sqrt(slope * slope + 1) + 0.5);
+    double y = y0 - height / 2;
+    for (int x = x0;; x += step, y += slope * step) {
+        for (int i = 0; i < height; ++i) ioImage.DrawPoint(x, static_cast<int>(std::trunc(y) + i));
+        if (x == x1) return;
+    }
+}
+
 TEST(DrawableImage, SpansLeaveOutTheirEndAndNothingIsDrawnOutside) {
     ExpectPicture({"...#####..", "##########", "##.......#"}, [](VUXDrawablePixelImage& ioImage) {
         ioImage.DrawHLine(0, 8, 3);
@@ -65,6 +106,102 @@ TEST(DrawableImage, ThinLinesAreSpansOrColumns) {
         ioImage.DrawLine(4, 9, 4, 2);
     });
     ExpectPicture({"##...", "..##.", "....#"}, [](VUXDrawablePixelImage& ioImage) { ioImage.DrawLine(0, 0, 4, 2); });
+}
+
+TEST(DrawableImage, LinesFromFarAwayDrawWhatCrossesTheImage) {
+    // Two diagonals, x = y and x = 15 - y.
+    ExpectPicture({"#..............#", ".#............#.", "..#..........#..", "...#........#...", "....#......#....",
+                   ".....#....#.....", "......#..#......", ".......##.......", ".......##.......", "......#..#......",
+                   ".....#....#.....", "....#......#....", "...#........#...", "..#..........#..", ".#............#.",
+                   "#..............#"},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.DrawLine(-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000);
+                      ioImage.DrawLine(-2'000'000'000, 2'000'000'015, 2'000'000'000, -1'999'999'985);
+                  });
+    // x = 8 + y / 2 advancing by exact halves, a vertical line at x = 3 and two rows of a horizontal one.
+    ExpectPicture({"...#....#.......", "...#....#.......", "...#.....#......", "...#.....#......", "...#......#.....",
+                   "...#......#.....", "...#.......#....", "...#.......#....", "...#........#...", "...#........#...",
+                   "...#.........#..", "...#.........#..", "################", "################", "...#...........#",
+                   "...#...........#"},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.DrawLine(-999'999'992, -2'000'000'000, 1'000'000'008, 2'000'000'000);
+                      ioImage.DrawLine(3, 2'000'000'000, 3, -2'000'000'000);
+                      ioImage.SetThickness(2);
+                      ioImage.DrawLine(-2'000'000'000, 13, 2'000'000'000, 13);
+                  });
+    // y = 3 + x / 4 from left to right, and y = 10 + x / 4 from right to left.
+    ExpectPicture({"................", "................", "................", "####............", "....####........",
+                   "........####....", "............####", "................", "................", "................",
+                   "####............", "....####........", "........####....", "............####", "................",
+                   "................"},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.DrawLine(-2'000'000'000, -499'999'997, 2'000'000'000, 500'000'003);
+                      ioImage.DrawLine(2'000'000'000, 500'000'010, -2'000'000'000, -499'999'990);
+                  });
+}
+
+TEST(DrawableImage, LinesBetweenTheLimitsOfIntAreDrawnToo) {
+    // x = y, x = 2 and y = 9; the other diagonal, x = -1 - y, passes by.
+    ExpectPicture({"#.#.....", ".##.....", "..#.....", "..##....", "..#.#...", "..#..#..", "..#...#.", "..#....#",
+                   "..#.....", "########", "..#....."},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+                      ioImage.DrawLine(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+                      ioImage.DrawLine(2, INT_MIN, 2, INT_MAX);
+                      ioImage.DrawLine(INT_MAX, 9, INT_MIN, 9);
+                  });
+    // The corners beyond the limits are held at them, so the quadrilateral lies between x = y - 2 and x = y + 2.
+    // Its fill leaves out the last column, which only the outline x = y + 2 reaches.
+    ExpectPicture({"###.............", "####............", "#####...........", ".#####..........", "..#####.........",
+                   "...#####........", "....#####.......", ".....#####......", "......#####.....", ".......#####....",
+                   "........#####...", ".........#####..", "..........#####.", "...........#####", "............###.",
+                   ".............##."},
+                  [](VUXDrawablePixelImage& ioImage) {
+                      ioImage.SetThickness(5);
+                      ioImage.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+                  });
+}
+
+TEST(DrawableImage, LinesSetThePixelsOfEveryStepWhereverTheirEndsAre) {
+    std::mt19937 random(3);
+    const auto uniform = [&](double iLeast, double iMost) {
+        return std::uniform_real_distribution<double>(iLeast, iMost)(random);
+    };
+    VUXDrawableRGBImage rgb(16, 12);
+    VUXDrawableBilevelImage bilevel(13, 11);
+    for (int i = 0; i < 1200; ++i) {
+        // Through a point in or near the image, in any direction, out to ends near, far or very far.
+        const double mostReach = std::pow(10, i % 6);
+        const auto reach = [&] { return i < 4 ? uniform(1e6, 5e6) : std::exp(uniform(0, std::log(mostReach))); };
+        const double x = uniform(-8, 24);
+        const double y = uniform(-8, 20);
+        const double angle = uniform(0, 2 * std::numbers::pi);
+        const double back = reach();
+        const double forth = reach();
+        const Ends ends{static_cast<int>(std::lround(x - back * std::cos(angle))),
+                        static_cast<int>(std::lround(y - back * std::sin(angle))),
+                        static_cast<int>(std::lround(x + forth * std::cos(angle))),
+                        static_cast<int>(std::lround(y + forth * std::sin(angle)))};
+        const int thickness = 1 + i % 2;
+        const auto pictureBy = [&](const std::function<void(VUXDrawablePixelImage&)>& iDraw) {
+            std::unique_ptr<VUXDrawablePixelImage> image;
+            if (i / 2 % 2 == 0) {
+                image = std::make_unique<VUXDrawableRGBImage>(16, 12);
+            } else {
+                image = std::make_unique<VUXDrawableBilevelImage>(13, 11);
+            }
+            image->SetColor(0, 0, 1);
+            iDraw(*image);
+            return PictureOf(*image);
+        };
+        EXPECT_EQ(pictureBy([&](VUXDrawablePixelImage& ioImage) {
+                      ioImage.SetThickness(thickness);
+                      ioImage.DrawLine(ends[0], ends[1], ends[2], ends[3]);
+                  }),
+                  pictureBy([&](VUXDrawablePixelImage& ioImage) { DrawStepByStep(ioImage, thickness, ends); }))
+            << "thickness " << thickness << " from (" << ends[0] << ", " << ends[1] << ") to (" << ends[2] << ", "
+            << ends[3] << ")";
+    }
 }
 
 TEST(DrawableImage, AThickObliqueLineIsAQuadrilateral) {
