@@ -43,7 +43,12 @@ void VUXPrinterManager::Write(const VUXPrinter& iPrinter, const VUXPrintStream& 
     if (iPrinter.IsDriverUnix()) {
         vuxprt::PublishOutputPath(iStream.GetPath());
         const VUXPrinter::Script& script = iPrinter.GetWindowsExecutionScript();
-        if (vuxprt::CanExpandPublishedValues(script)) vuxprt::RunScript(script, iCopies);
+        if (vuxprt::CanExpandPublishedValues(script)) {
+            vuxprt::RunScript(script, iCopies);
+        } else {
+            // Left there, the path would refuse the scripts of every later job that names it.
+            vuxprt::PublishOutputPath({});
+        }
     } else if (!SpoolRaw(iPrinter, iStream)) {
         MessageBoxW(nullptr, VUXUnicodeString("StartDocPrinter failure").ToWide().c_str(),
                     VUXUnicodeString("Print").ToWide().c_str(), MB_OK);

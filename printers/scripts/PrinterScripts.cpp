@@ -152,6 +152,8 @@ void UseDefaultRunTimeScript(VUXPrinter& ioPrinter) {
     const VUXUnicodeString folder = VUXMMCFile::GetTmpDirectory();
     const std::optional<VUXUnicodeString> manySheets = SetOutputCommand(folder, "vuxout_%VUXPRT_DOC_SHEETS_NUM%.out");
     const std::optional<VUXUnicodeString> oneSheet = SetOutputCommand(folder, kFixedOutputName);
+    // The default is what the first line names, and without that line there is none.
+    ioPrinter.SetRunTimeDefault({});
     if (!manySheets || !oneSheet) return;
 
     const VUXUnicodeString singleFile = VUXMakePath(folder, kFixedOutputName);
@@ -175,7 +177,7 @@ void UseDefaultExecutionScript(VUXPrinter& ioPrinter, const VUXUnicodeString& iQ
     script.Append(R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")");
     script.Append(R"(if not exist "%VUXOUT%" echo "The file %VUXOUT% doesn't exist.")");
     ioPrinter.SetWindowsExecutionScript(script);
-    if (remark) ioPrinter.SetExecDefault(iQueue);
+    ioPrinter.SetExecDefault(remark ? iQueue : VUXUnicodeString());
 }
 
 bool RunScript(const VUXPrinter::Script& iScript, int iTimes) {

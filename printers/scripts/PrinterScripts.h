@@ -36,7 +36,8 @@ bool CanExpandPublishedValues(const VUXPrinter::Script& iScript);
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine);
 
 /// Gives the printer a run-time script that writes into the temporary directory, one file for each sheet. Leaves the
-/// script empty when a batch line cannot hold that directory, and the remark out when a comment cannot.
+/// script empty when a batch line cannot hold that directory, and the remark out when a comment cannot; the default is
+/// then empty.
 void UseDefaultRunTimeScript(VUXPrinter& ioPrinter);
 /// Gives the printer an execution script that only says whether the file was written. Leaves the remark out, and the
 /// default empty, when a comment cannot hold the queue's name.

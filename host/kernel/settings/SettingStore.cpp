@@ -127,6 +127,7 @@ HRESULT SettingStore::Save() {
         VUXDeleteFile(draft);
         return E_FAIL;
     }
+    NoteReplacedValues(*contents);
     _current = _committed = _stored = std::move(*contents);
     return S_OK;
 }
@@ -148,7 +149,7 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     for (const Setting& setting : _current.settings) {
         const auto before = FindIn(_stored, setting.key);
         if (before != _stored.settings.end() && IsStoredAlike(before->value, setting.value)) continue;
-        if (lockedSince(setting.key)) continue;
+        if (lockedSince(setting.key) || IsValueReplacedByOthers(setting)) continue;
         const auto now = FindIn(ioContents, setting.key);
         if (now == ioContents.settings.end()) {
             ioContents.settings.push_back(setting);
@@ -166,6 +167,22 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     }
     for (const std::string& key : _stored.locked) {
         if (!_current.locked.contains(key)) ioContents.locked.erase(key);
+    }
+}
+
+bool SettingStore::IsValueReplacedByOthers(const Setting& iSetting) const {
+    const auto replaced = _replaced.find(iSetting.key);
+    return replaced != _replaced.end() && IsStoredAlike(replaced->second, iSetting.value);
+}
+
+void SettingStore::NoteReplacedValues(const SettingContents& iMerged) {
+    for (const Setting& own : _current.settings) {
+        const auto merged = FindIn(iMerged, own.key);
+        if (merged == iMerged.settings.end() || !IsStoredAlike(merged->value, own.value)) {
+            _replaced.insert_or_assign(own.key, own.value);
+        } else {
+            _replaced.erase(own.key);
+        }
     }
 }
 

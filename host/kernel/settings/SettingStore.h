@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,6 +85,9 @@ public:
     /// process last read or saved it. Of a key that two processes changed, the later save wins; a key that another
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
     /// is set aside, and the whole copy saved in its place.
+    ///
+    /// Callers keep what they read, and write it back later, so a value of this process's that a save gave up for
+    /// another process's is no change of its own when it is written again.
     HRESULT Save();
 
 private:
@@ -100,6 +104,9 @@ private:
     /// Nothing when the file is damaged; no settings when there is no file.
     std::optional<SettingContents> ReadFile() const;
     void MergeOwnChanges(SettingContents& ioContents) const;
+    bool IsValueReplacedByOthers(const Setting& iSetting) const;
+    /// Notes which of this process's values the merged contents hold no longer.
+    void NoteReplacedValues(const SettingContents& iMerged);
     /// False when the file could not be moved out of the way.
     bool SetDamagedFileAside() const;
 
@@ -107,6 +114,8 @@ private:
     SettingContents _current;
     SettingContents _committed;
     SettingContents _stored;  ///< The file as this process last read or saved it.
+    /// By key, the value that this process held before a save took another process's in its place.
+    std::map<std::string, SettingValue, std::less<>> _replaced;
 };
 
 }  // namespace vuxhost

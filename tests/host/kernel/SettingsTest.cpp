@@ -168,6 +168,17 @@ TEST(Settings, TwoProcessesThatSaveInTurnKeepEachOthersChanges) {
     EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 5), Pair("Both", 2), Pair("X", 1), Pair("Y", 2)));
     EXPECT_EQ(repository->ReadSetting("X", &x), 1);
     EXPECT_EQ(x, 1);
+
+    // A caller that read "Old" before that save still holds 0, and writes it back with a change of its own.
+    const int three = 3;
+    repository->WriteSetting("Old", &zero);
+    repository->WriteSetting("Y", &three);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 5), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
+    const int seven = 7;
+    repository->WriteSetting("Old", &seven);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 7), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
 }
 
 TEST(Settings, ProcessesThatSaveAtOnceLoseNothing) {

@@ -226,6 +226,7 @@ TEST(DescribedPrinterDevice, NoScriptRunsWithAValueThatItsLinesCannotCarry) {
     VUXPrinterManager::Write(output, VUXPrintStream("q\"b.ps", "EPS"), 1);
     VUXPrinterManager::Write(output, VUXPrintStream("a\nb.ps", "EPS"), 1);
     EXPECT_FALSE(fs::exists("log"));
+    EXPECT_EQ(std::getenv("VUXOUT"), nullptr);
     EXPECT_FALSE(fs::exists("trap"));
 }
 

@@ -140,6 +140,26 @@ TEST(PrinterManager, ChoicesSurviveARestart) {
     EXPECT_EQ(members, (VUXRawCollint{2, 0}));
 }
 
+TEST(PrinterManager, TwoSessionsKeepEachOthersChoices) {
+    InstallPrinters({"a", "b"});
+    EXPECT_NE(Manager::GetDefaultParameters().GetDPI(), 432);
+    InChildProcess([] {
+        VUXPrintParameters parameters = Manager::GetDefaultParameters();
+        parameters.SetDPI(432);
+        Manager::SetDefaultPrinterIndex(1);
+        Manager::SetDefaultParameters(parameters);
+    });
+    // This session saves a choice of its own, and writes back the defaults it read when it ends.
+    Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
+    Manager::End();
+
+    InChildProcess([] {
+        EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), 432);
+        EXPECT_EQ(DefaultPrinterName(), "b");
+        EXPECT_EQ(MarginsOf(*Manager::GetPrinterList()[1]), (Margins{1, 2, 3, 4}));
+    });
+}
+
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
     VUXPrintParameters parameters;
     parameters.SetDPI(432);

@@ -96,6 +96,7 @@ TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
     };
     for (const auto& [queue, isCarried] : cases) {
         VUXPrinter printer;
+        printer.SetExecDefault("stale");
         vuxprt::UseDefaultExecutionScript(printer, queue);
         const VUXPrinter::Script& script = printer.GetWindowsExecutionScript();
         EXPECT_EQ(script.Size(), isCarried ? 3 : 2) << queue;
@@ -104,6 +105,21 @@ TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
             << queue;
         EXPECT_EQ(printer.GetExecDefault().Bytes(), isCarried ? queue : "") << queue;
     }
+}
+
+// A default that a description named before must not outlive the line that named it.
+TEST(DefaultScripts, TheRunTimeDefaultIsNoneWithoutItsLine) {
+    const std::string temporary = std::getenv("TMPDIR");
+    for (const std::string name : {"a%~b", "a\"b"}) {
+        const std::string folder = SandboxPath(name);
+        fs::create_directories(folder);
+        setenv("TMPDIR", folder.c_str(), 1);
+        VUXPrinter printer;
+        printer.SetRunTimeDefault("stale");
+        vuxprt::UseDefaultRunTimeScript(printer);
+        EXPECT_EQ(printer.GetRunTimeDefault().Bytes(), "") << name;
+    }
+    setenv("TMPDIR", temporary.c_str(), 1);
 }
 
 }  // namespace
