@@ -52,9 +52,16 @@ int Close(thandle_t) { return 0; }
 
 toff_t SizeOf(thandle_t iHandle) { return FileOf(iHandle).bytes.size(); }
 
-int MapNothing(thandle_t, void**, toff_t*) { return 0; }
+/// The bytes are in memory already, and a reader never writes to its mapping. libtiff needs one: without it, it
+/// refuses a picture cut into several uncompressed tiles.
+int Map(thandle_t iHandle, void** oBase, toff_t* oSize) {
+    MemoryFile& file = FileOf(iHandle);
+    *oBase = const_cast<unsigned char*>(file.bytes.data());
+    *oSize = file.bytes.size();
+    return 1;
+}
 
-void UnmapNothing(thandle_t, void*, toff_t) {}
+void Unmap(thandle_t, void*, toff_t) {}
 
 /// Keeps the messages off standard error: a damaged file is answered with null, as the other formats are.
 int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
@@ -69,9 +76,8 @@ TiffHandle Open(MemoryFile& ioFile) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, Silence, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, Silence, nullptr);
-    // "m": the file is read through the functions above, never mapped.
-    TiffHandle tiff(TIFFClientOpenExt("memory", "rm", &ioFile, ReadBytes, RefuseWriting, Seek, Close, SizeOf,
-                                      MapNothing, UnmapNothing, options));
+    TiffHandle tiff(
+        TIFFClientOpenExt("memory", "r", &ioFile, ReadBytes, RefuseWriting, Seek, Close, SizeOf, Map, Unmap, options));
     TIFFOpenOptionsFree(options);
     return tiff;
 }

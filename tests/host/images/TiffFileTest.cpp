@@ -204,6 +204,58 @@ TEST(TiffFiles, ReadEveryKindOfPixelUprightAndExact) {
     }
 }
 
+TEST(TiffFiles, ReadPicturesCutIntoSeveralTiles) {
+    // Two tiles side by side, each pixel's colour naming where it is.
+    constexpr int kColumns = 2 * kTileSide;
+    constexpr int kRows = kTileSide;
+    const auto colorOf = [](int iX, int iY, int iChannel) {
+        const int colors[] = {8 * iX, 16 * iY, 255 - 8 * iX};
+        return static_cast<unsigned char>(colors[iChannel]);
+    };
+    Bytes expected;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            for (int channel = 0; channel < 3; ++channel) expected.push_back(colorOf(x, y, channel));
+        }
+    }
+    for (const std::uint16_t compression : {COMPRESSION_NONE, COMPRESSION_LZW}) {
+        for (const bool isPlanar : {false, true}) {
+            SCOPED_TRACE(testing::Message() << compression << (isPlanar ? " in planes" : ""));
+            const std::string path = vuxtest::SandboxPath("tiles.tif");
+            TIFF* tiff = TIFFOpen(path.c_str(), "w");
+            TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kColumns);
+            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kRows);
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+            TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+            TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+            TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+            TIFFSetField(tiff, TIFFTAG_TILEWIDTH, kTileSide);
+            TIFFSetField(tiff, TIFFTAG_TILELENGTH, kTileSide);
+            for (int left = 0; left < kColumns; left += kTileSide) {
+                for (int plane = 0; plane < (isPlanar ? 3 : 1); ++plane) {
+                    Bytes tile;
+                    for (int y = 0; y < kTileSide; ++y) {
+                        for (int x = left; x < left + kTileSide; ++x) {
+                            if (isPlanar) tile.push_back(colorOf(x, y, plane));
+                            for (int channel = 0; !isPlanar && channel < 3; ++channel)
+                                tile.push_back(colorOf(x, y, channel));
+                        }
+                    }
+                    TIFFWriteTile(tiff, tile.data(), left, 0, 0, plane);
+                }
+            }
+            TIFFClose(tiff);
+
+            const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(ReadAll(path)));
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->GetWidth(), kColumns);
+            EXPECT_EQ(image->GetHeight(), kRows);
+            EXPECT_EQ(PixelsOf(image), expected);
+        }
+    }
+}
+
 TEST(TiffFiles, TakeThePixelSizeThatTheyState) {
     struct Resolution {
         std::uint16_t unit;

@@ -2,6 +2,7 @@
 #include "host/images/VUXImageFiles.h"
 #include "host/images/VUXPixelImage.h"
 #include "tests/support/RoadFakes.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ TEST_F(RasterInterpreter, PrintsAPictureAtTheSizeItStatesAndRefusesADamagedOne) 
         EXPECT_EQ(image.GetSize(width, height), 0);
         EXPECT_EQ(_device.Print(&image, _parameters), 0);
     }
+}
+
+TEST_F(RasterInterpreter, PrintsATiffBufferAtTheSizeItStatesAndRefusesItCut) {
+    // 400 by 200 pixels of a tenth of a millimetre.
+    const std::string path = vuxtest::SandboxPath("scan.tif");
+    const vuxtest::CommandResult scan =
+        vuxtest::RunCommand("gs -q -r254 -g400x200 -sDEVICE=tiff24nc -o '" + path + "' -c showpage");
+    ASSERT_EQ(scan.status, 0) << scan.output;
+    const std::string file = vuxtest::ReadFile(path);
+
+    VUXPrintFileImage picture(file.data(), static_cast<int>(file.size()), "TIFF");
+    EXPECT_EQ(_device.Print(&picture, _parameters), 1);
+    EXPECT_EQ(Output(), "[bitmap]");
+    EXPECT_EQ(_writer->GetDrawingSize(), std::pair(40.f, 20.f));
+
+    VUXPrintFileImage cut(file.data(), static_cast<int>(file.size() / 2), "TIFF");
+    EXPECT_EQ(_device.Print(&cut, _parameters), 0);
 }
 
 }  // namespace
