@@ -140,7 +140,7 @@ TEST(PrinterManager, ChoicesSurviveARestart) {
     EXPECT_EQ(members, (VUXRawCollint{2, 0}));
 }
 
-TEST(PrinterManager, TwoSessionsKeepEachOthersChoices) {
+TEST(PrinterManager, TwoHostProcessesKeepEachOthersChoices) {
     InstallPrinters({"a", "b"});
     EXPECT_NE(Manager::GetDefaultParameters().GetDPI(), 432);
     InChildProcess([] {
@@ -149,7 +149,7 @@ TEST(PrinterManager, TwoSessionsKeepEachOthersChoices) {
         Manager::SetDefaultPrinterIndex(1);
         Manager::SetDefaultParameters(parameters);
     });
-    // This session saves a choice of its own, and writes back the defaults it read when it ends.
+    // This process saves a choice of its own, and writes back the defaults it read when it ends.
     Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
     Manager::End();
 
