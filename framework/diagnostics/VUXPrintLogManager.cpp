@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/diagnostics/JobVariables.h"
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
@@ -95,17 +96,18 @@ void VUXPrintLogManager::SetEnvironment() {
     const auto publishChoice = [&](const char* iName, std::span<const char* const> iChoices, int iIndex) {
         if (iIndex >= 0 && iIndex < std::ssize(iChoices)) publish(iName, iChoices[iIndex]);
     };
+    namespace variables = vuxprt::job_variables;
     const VUXPrintForm& form = GetCurrentForm();
     const auto [directory, name] = VUXSplitPath(_document);
 
-    publish("VUXPRT_PRINTER_NAME", _printerName);
-    publish("VUXPRT_DOC_PATH", directory);
-    publish("VUXPRT_DOC_NAME", name);
-    publish("VUXPRT_PAPER_WIDTH", VUXFormatGeneral(form.GetWidth(form.GetUnit())));
-    publish("VUXPRT_PAPER_HEIGHT", VUXFormatGeneral(form.GetHeight(form.GetUnit())));
-    publish("VUXPRT_PAPER_NAME", form.GetUnicodeName());
-    publishChoice("VUXPRT_PAPER_ORIENTATION", kOrientationNames, form.GetOrientation());
-    publishChoice("VUXPRT_PAPER_UNIT", kUnitNames, form.GetUnit());
-    publish("VUXPRT_DOC_SHEETS_COUNT", std::to_string(_sheetsCount));
-    publish("VUXPRT_DOC_SHEETS_NUM", std::to_string(_sheetNumber));
+    publish(variables::kPrinterName, _printerName);
+    publish(variables::kDocumentPath, directory);
+    publish(variables::kDocumentName, name);
+    publish(variables::kPaperWidth, VUXFormatGeneral(form.GetWidth(form.GetUnit())));
+    publish(variables::kPaperHeight, VUXFormatGeneral(form.GetHeight(form.GetUnit())));
+    publish(variables::kPaperName, form.GetUnicodeName());
+    publishChoice(variables::kPaperOrientation, kOrientationNames, form.GetOrientation());
+    publishChoice(variables::kPaperUnit, kUnitNames, form.GetUnit());
+    publish(variables::kSheetCount, std::to_string(_sheetsCount));
+    publish(variables::kSheetNumber, std::to_string(_sheetNumber));
 }

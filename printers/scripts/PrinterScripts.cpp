@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/diagnostics/JobVariables.h"
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/windows/shell/VUXProcess.h"
@@ -17,20 +18,6 @@ constexpr const char* kList = "set > ";
 
 /// Each ends a batch line: the interpreter also reads a Ctrl-Z as a line feed.
 constexpr std::string_view kLineEnds("\0\r\n\x1a", 4);
-
-/// The variables that scripts see, besides what the run-time script sets.
-constexpr const char* kPublishedVariables[] = {
-    kOutputVariable,      "VUXPRT_PRINTER_NAME",     "VUXPRT_DOC_PATH",       "VUXPRT_DOC_NAME",
-    "VUXPRT_PAPER_WIDTH", "VUXPRT_PAPER_HEIGHT",     "VUXPRT_PAPER_NAME",     "VUXPRT_PAPER_ORIENTATION",
-    "VUXPRT_PAPER_UNIT",  "VUXPRT_DOC_SHEETS_COUNT", "VUXPRT_DOC_SHEETS_NUM",
-};
-
-std::string LowerCased(std::string iText) {
-    for (char& character : iText) {
-        if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-    }
-    return iText;
-}
 
 /// Keeps a batch line from finding variables in the text.
 VUXUnicodeString Unexpandable(VUXUnicodeString iText) {
@@ -134,13 +121,14 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
 
 bool CanExpandPublishedValues(const VUXPrinter::Script& iScript) {
     std::string text;
-    for (const VUXUnicodeString& line : iScript) text += LowerCased(line.Bytes()) + '\n';
+    for (const VUXUnicodeString& line : iScript) text += line.Lowercased().Bytes() + '\n';
     // A script may name a variable in many ways (%NAME%, %NAME:~1%, !NAME!, %%NAME%% after "call"): any mention counts.
-    return std::ranges::all_of(kPublishedVariables, [&](const char* iName) {
+    const auto canExpand = [&](const char* iName) {
         const char* value = VUXGetEnv(iName);
-        return !value || text.find(LowerCased(iName)) == std::string::npos ||
+        return !value || text.find(VUXUnicodeString(iName).Lowercased().Bytes()) == std::string::npos ||
                InBatchLine(value, BatchPlace::Expanded).has_value();
-    });
+    };
+    return canExpand(kOutputVariable) && std::ranges::all_of(job_variables::kAll, canExpand);
 }
 
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine) {
