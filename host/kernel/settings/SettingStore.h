@@ -84,7 +84,9 @@ public:
     /// have saved since: its writes, removals, resets and locks, each of which is a difference from the file as this
     /// process last read or saved it. Of a key that two processes changed, the later save wins; a key that another
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
-    /// is set aside, and the whole copy saved in its place.
+    /// is set aside, and the whole copy saved in its place; a file that cannot be read fails the save and stays, and
+    /// so does an odd lock (anything but a regular file of its own). Through a link, the file that it names is
+    /// saved, and locked beside itself.
     ///
     /// Callers keep what they read, and write it back later, so a value of this process's that a save gave up for
     /// another process's is no change of its own when it is written again.
@@ -100,15 +102,25 @@ private:
         return count;
     }
 
+    /// What reading the file found. No file holds no settings; only bytes that were read whole and do not parse are
+    /// damage, and a file that could not be read whole is neither.
+    struct Reading {
+        enum Found { kSettings, kDamage, kFailure } found;
+        SettingContents contents;
+        std::string failure;  ///< Why the file could not be read.
+    };
+
     const Setting* FindSetting(std::string_view iKey) const;
-    /// Nothing when the file is damaged; no settings when there is no file.
-    std::optional<SettingContents> ReadFile() const;
+    /// Reports, but never sets aside, a file that cannot be read: this process then starts from no settings.
+    SettingContents Load() const;
+    HRESULT SaveLocked(const std::filesystem::path& iFile);
+    static Reading ReadFile(const std::filesystem::path& iFile);
     void MergeOwnChanges(SettingContents& ioContents) const;
     bool IsValueReplacedByOthers(const Setting& iSetting) const;
     /// Notes which of this process's values the merged contents hold no longer.
     void NoteReplacedValues(const SettingContents& iMerged);
-    /// False when the file could not be moved out of the way.
-    bool SetDamagedFileAside() const;
+    /// Reports the damage, and moves the file out of the way when it may; false when it stays.
+    static bool SetDamagedFileAside(const std::filesystem::path& iFile, bool iMayMove);
 
     std::filesystem::path _file;
     SettingContents _current;
