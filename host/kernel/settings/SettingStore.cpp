@@ -163,22 +163,43 @@ SettingContents SettingStore::Load() const {
 
 bool SettingStore::Write(std::string_view iKey, SettingValue iValue) {
     if (IsLocked(iKey)) return false;
-    const auto setting = std::ranges::find(_current.settings, iKey, &Setting::key);
+    const auto setting = FindIn(_current, iKey);
     if (setting == _current.settings.end()) {
         _current.settings.push_back({std::string(iKey), std::move(iValue)});
+    } else if (IsStoredAlike(setting->value, iValue)) {
+        return true;
     } else {
         setting->value = std::move(iValue);
     }
+    _changed.emplace(iKey);
     return true;
 }
 
 bool SettingStore::Remove(std::string_view iKey) {
-    return !IsLocked(iKey) &&
-           std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) > 0;
+    if (IsLocked(iKey) ||
+        std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) == 0) {
+        return false;
+    }
+    _changed.emplace(iKey);
+    return true;
 }
 
 void SettingStore::RemoveUnlocked() {
-    std::erase_if(_current.settings, [this](const Setting& iSetting) { return !IsLocked(iSetting.key); });
+    std::erase_if(_current.settings, [this](const Setting& iSetting) {
+        if (IsLocked(iSetting.key)) return false;
+        _changed.insert(iSetting.key);
+        return true;
+    });
+}
+
+void SettingStore::Commit() {
+    _committed = _current;
+    _committedChanged = _changed;
+}
+
+void SettingStore::Rollback() {
+    _current = _committed;
+    _changed = _committedChanged;
 }
 
 void SettingStore::SetLocked(const std::string& iKey, bool iLocked) {
@@ -238,8 +259,9 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
         VUXDeleteFile(draft);
         return E_FAIL;
     }
-    NoteReplacedValues(reading.contents);
     _current = _committed = _stored = std::move(reading.contents);
+    _changed.clear();
+    _committedChanged.clear();
     return S_OK;
 }
 
@@ -261,10 +283,9 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     const auto lockedSince = [&](const std::string& iKey) {
         return ioContents.locked.contains(iKey) && !_stored.locked.contains(iKey);
     };
+    // Through the copy, so that new keys keep the order in which they were written.
     for (const Setting& setting : _current.settings) {
-        const auto before = FindIn(_stored, setting.key);
-        if (before != _stored.settings.end() && IsStoredAlike(before->value, setting.value)) continue;
-        if (lockedSince(setting.key) || IsValueReplacedByOthers(setting)) continue;
+        if (!_changed.contains(setting.key) || lockedSince(setting.key)) continue;
         const auto now = FindIn(ioContents, setting.key);
         if (now == ioContents.settings.end()) {
             ioContents.settings.push_back(setting);
@@ -272,9 +293,9 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
             now->value = setting.value;
         }
     }
-    for (const Setting& setting : _stored.settings) {
-        if (FindIn(_current, setting.key) != _current.settings.end() || lockedSince(setting.key)) continue;
-        std::erase_if(ioContents.settings, [&](const Setting& iSetting) { return iSetting.key == setting.key; });
+    for (const std::string& key : _changed) {
+        if (FindIn(_current, key) != _current.settings.end() || lockedSince(key)) continue;
+        std::erase_if(ioContents.settings, [&](const Setting& iSetting) { return iSetting.key == key; });
     }
 
     for (const std::string& key : _current.locked) {
@@ -282,22 +303,6 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     }
     for (const std::string& key : _stored.locked) {
         if (!_current.locked.contains(key)) ioContents.locked.erase(key);
-    }
-}
-
-bool SettingStore::IsValueReplacedByOthers(const Setting& iSetting) const {
-    const auto replaced = _replaced.find(iSetting.key);
-    return replaced != _replaced.end() && IsStoredAlike(replaced->second, iSetting.value);
-}
-
-void SettingStore::NoteReplacedValues(const SettingContents& iMerged) {
-    for (const Setting& own : _current.settings) {
-        const auto merged = FindIn(iMerged, own.key);
-        if (merged == iMerged.settings.end() || !IsStoredAlike(merged->value, own.value)) {
-            _replaced.insert_or_assign(own.key, own.value);
-        } else {
-            _replaced.erase(own.key);
-        }
     }
 }
 

@@ -234,16 +234,72 @@ TEST(Settings, TwoProcessesThatSaveInTurnKeepEachOthersChanges) {
     EXPECT_EQ(repository->ReadSetting("X", &x), 1);
     EXPECT_EQ(x, 1);
 
-    // A caller that read "Old" before that save still holds 0, and writes it back with a change of its own.
+    // Now that this process holds 5, writing 0 again is a change of its own.
     const int three = 3;
     repository->WriteSetting("Old", &zero);
     repository->WriteSetting("Y", &three);
     ASSERT_EQ(repository->SaveRepository(), S_OK);
-    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 5), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
-    const int seven = 7;
-    repository->WriteSetting("Old", &seven);
-    ASSERT_EQ(repository->SaveRepository(), S_OK);
-    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 7), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 0), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
+}
+
+TEST(Settings, EveryWriteAndRemovalOfAProcessIsSavedWhateverItHeldBefore) {
+    // Each process writes or removes "K" in its own way after another process saved K = 2 in its back.
+    const std::pair<const char*, std::function<void(VUXSettingRepository&)>> cases[] = {
+        {"a value that another process replaced",
+         [](VUXSettingRepository& ioRepository) {
+             const int five = 5;
+             ioRepository.WriteSetting("U", &five);
+             ASSERT_EQ(ioRepository.SaveRepository(), S_OK);
+             int k = 0;
+             EXPECT_EQ(ioRepository.ReadSetting("K", &k), 1);
+             EXPECT_EQ(k, 2);
+             const int one = 1;
+             ioRepository.WriteSetting("K", &one);
+         }},
+        {"another value, then the one read",
+         [](VUXSettingRepository& ioRepository) {
+             const int one = 1;
+             const int three = 3;
+             ioRepository.WriteSetting("K", &three);
+             ioRepository.WriteSetting("K", &one);
+         }},
+        {"a removal, then the value read",
+         [](VUXSettingRepository& ioRepository) {
+             const int one = 1;
+             EXPECT_EQ(ioRepository.DelAttribute("K"), 1);
+             ioRepository.WriteSetting("K", &one);
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        WriteFile("config/vuxprt/Demo.json", R"({"values": {"K": 1}})");
+        InChildProcess([&] {
+            const auto repository = Plain();
+            InChildProcess([] {
+                const int two = 2;
+                Plain()->WriteSetting("K", &two);
+                ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+            });
+            make(*repository);
+            ASSERT_EQ(repository->SaveRepository(), S_OK);
+        });
+        EXPECT_THAT(Saved(), testing::Contains(Pair("K", 1))) << change;
+    }
+
+    // A removal is saved even after a write that changed nothing.
+    WriteFile("config/vuxprt/Demo.json", R"({"values": {"K": 1}})");
+    InChildProcess([] {
+        const auto repository = Plain();
+        const int one = 1;
+        repository->WriteSetting("K", &one);
+        InChildProcess([] {
+            const int two = 2;
+            Plain()->WriteSetting("K", &two);
+            ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+        });
+        EXPECT_EQ(repository->DelAttribute("K"), 1);
+        ASSERT_EQ(repository->SaveRepository(), S_OK);
+    });
+    EXPECT_TRUE(Saved().empty());
 }
 
 TEST(Settings, ProcessesThatSaveAtOnceLoseNothing) {
