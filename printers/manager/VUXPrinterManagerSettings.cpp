@@ -62,8 +62,8 @@ void StorePlugInName(const VUXUnicodeString& iName) {
     }
 }
 
-/// The defaults as this process last read or wrote them. Another session may save defaults of its own meanwhile, so
-/// at the end only what this process changed since is written back.
+/// The defaults as this process last read or wrote them. Another host process may save defaults of its own meanwhile,
+/// so at the end only what this process changed since is written back.
 struct StoredDefaults {
     int printer = 0;
     std::optional<VUXSettingRecord> parameters;
