@@ -7,11 +7,11 @@
 
 #include "framework/common/EnvironmentSwitch.h"
 #include "framework/interfaces/VUXIPrinterManager.h"
+#include "framework/parameters/VUXPrintParametersStorage.h"
 #include "host/kernel/VUXDictionary.h"
 #include "host/kernel/VUXExpandEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXImmortal.h"
-#include "host/kernel/settings/VUXSettingCodec.h"
 #include "printers/common/PrinterSettings.h"
 #include "printers/common/TextPieces.h"
 #include "printers/manager/AutomatedRun.h"
@@ -71,11 +71,8 @@ struct StoredDefaults {
 
 StoredDefaults& LastStored() { return VUXImmortal<StoredDefaults>(); }
 
-/// Nothing when the parameters cannot be kept.
 std::optional<VUXSettingRecord> RecordOf(const VUXPrintParameters& iParameters) {
-    VUXSettingRecord record;
-    if (!VUXWriteSettingRecord(iParameters, record)) return std::nullopt;
-    return record;
+    return VUXPrintParametersStorage::Record(iParameters);
 }
 
 /// A NaN field is alike to a NaN field, as the settings keep them.

@@ -195,19 +195,18 @@ void SettingStore::RemoveUnlocked() {
 void SettingStore::Commit() {
     _committed = _current;
     _committedChanged = _changed;
+    _committedChangedLocks = _changedLocks;
 }
 
 void SettingStore::Rollback() {
     _current = _committed;
     _changed = _committedChanged;
+    _changedLocks = _committedChangedLocks;
 }
 
 void SettingStore::SetLocked(const std::string& iKey, bool iLocked) {
-    if (iLocked) {
-        _current.locked.insert(iKey);
-    } else {
-        _current.locked.erase(iKey);
-    }
+    const bool changed = iLocked ? _current.locked.insert(iKey).second : _current.locked.erase(iKey) > 0;
+    if (changed) _changedLocks.insert(iKey);
 }
 
 HRESULT SettingStore::Save() {
@@ -262,6 +261,8 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
     _current = _committed = _stored = std::move(reading.contents);
     _changed.clear();
     _committedChanged.clear();
+    _changedLocks.clear();
+    _committedChangedLocks.clear();
     return S_OK;
 }
 
@@ -298,11 +299,12 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
         std::erase_if(ioContents.settings, [&](const Setting& iSetting) { return iSetting.key == key; });
     }
 
-    for (const std::string& key : _current.locked) {
-        if (!_stored.locked.contains(key)) ioContents.locked.insert(key);
-    }
-    for (const std::string& key : _stored.locked) {
-        if (!_current.locked.contains(key)) ioContents.locked.erase(key);
+    for (const std::string& key : _changedLocks) {
+        if (_current.locked.contains(key)) {
+            ioContents.locked.insert(key);
+        } else {
+            ioContents.locked.erase(key);
+        }
     }
 }
 

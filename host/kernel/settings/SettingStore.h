@@ -82,9 +82,9 @@ public:
     /// Back to the last commit, with this process's changes as they stood then.
     void Rollback();
     /// Commits, then carries this process's own changes over to what the file holds now, which other processes may
-    /// have saved since: every write and removal since its last save, whatever value the key held before, its resets,
-    /// and its locks as a difference from the file as it last read or saved it. Writing the value that this process's
-    /// copy holds already is no change. Of a key that two processes changed, the later save wins; a key that another
+    /// have saved since: every write, removal, lock and unlock since its last save, whatever the key held before, and
+    /// its resets. Writing the value that this process's copy holds already, or locking a key that it holds locked,
+    /// is no change. Of a key that two processes changed, the later save wins; a key that another
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
     /// is set aside, and the whole copy saved in its place; a file that cannot be read fails the save and stays, and
     /// so does an odd lock (anything but a regular file of its own). Through a link, the file that it names is
@@ -125,6 +125,9 @@ private:
     /// The keys that this process wrote or removed since it last saved, and as they stood at the last commit.
     std::set<std::string, std::less<>> _changed;
     std::set<std::string, std::less<>> _committedChanged;
+    /// Likewise, the keys that this process locked or unlocked.
+    std::set<std::string, std::less<>> _changedLocks;
+    std::set<std::string, std::less<>> _committedChangedLocks;
 };
 
 }  // namespace vuxhost

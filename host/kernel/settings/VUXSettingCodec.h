@@ -18,7 +18,3 @@ struct VUXSettingCodec {
 
 /// Hands the store the codec for a class and those derived from it. An object takes that of its nearest class.
 void VUXRegisterSettingCodec(const char* iClassName, VUXSettingCodec iCodec);
-
-/// The record that the settings keep for an object, made by the codec of its nearest class (or else by marshalling);
-/// false when the object cannot be kept.
-bool VUXWriteSettingRecord(const VUXBaseUnknown& iObject, VUXSettingRecord& oRecord);

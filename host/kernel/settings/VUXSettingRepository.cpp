@@ -34,11 +34,6 @@ void VUXRegisterSettingCodec(const char* iClassName, VUXSettingCodec iCodec) {
     VUXImmortal<Codecs>()[iClassName] = iCodec;
 }
 
-bool VUXWriteSettingRecord(const VUXBaseUnknown& iObject, VUXSettingRecord& oRecord) {
-    const VUXSettingCodec* codec = CodecOf(&iObject);
-    return codec && codec->write(iObject, oRecord);
-}
-
 VUXImplementClass(VUXSettingRepository, VUXBaseUnknown);
 
 VUXSettingRepository* VUXSettingRepository::GetRepository(const char* iName, int, int, const char*) {

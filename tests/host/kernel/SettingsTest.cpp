@@ -300,6 +300,30 @@ TEST(Settings, EveryWriteAndRemovalOfAProcessIsSavedWhateverItHeldBefore) {
         ASSERT_EQ(repository->SaveRepository(), S_OK);
     });
     EXPECT_TRUE(Saved().empty());
+
+    // So are a lock and an unlock, whatever the key's lock stood at before: the other process turns the lock that
+    // this one turns back and forth.
+    for (const bool lockLast : {false, true}) {
+        WriteFile("config/vuxprt/Demo.json",
+                  lockLast ? R"({"values": {"K": 1}, "locked": ["K"]})" : R"({"values": {"K": 1}})");
+        InChildProcess([lockLast] {
+            auto* repository = VUXSysSettingRepository::GetRepository("Demo");
+            InChildProcess([lockLast] {
+                auto* theirs = VUXSysSettingRepository::GetRepository("Demo");
+                lockLast ? theirs->Unlock("K") : theirs->Lock("K");
+                ASSERT_EQ(theirs->SaveRepository(), S_OK);
+            });
+            if (lockLast) {
+                repository->Unlock("K");
+                repository->Lock("K");
+            } else {
+                repository->Lock("K");
+                repository->Unlock("K");
+            }
+            ASSERT_EQ(repository->SaveRepository(), S_OK);
+        });
+        EXPECT_EQ(Restarted().IsLocked("K"), lockLast);
+    }
 }
 
 TEST(Settings, ProcessesThatSaveAtOnceLoseNothing) {
