@@ -183,6 +183,12 @@ bool VUXPrintParametersStorage::Read(const VUXSettingRecord& iRecord, VUXBaseUnk
     return true;
 }
 
+VUXSettingRecord VUXPrintParametersStorage::Record(const VUXPrintParameters& iParameters) {
+    VUXSettingRecord record;
+    Write<VUXPrintParameters>(iParameters, record);
+    return record;
+}
+
 void VUXPrintParametersStorage::Register() {
     [[maybe_unused]] static const bool isRegistered = [] {
         VUXRegisterSettingCodec(VUXPrintParameters::ClassName(), {Write<VUXPrintParameters>, Read<VUXPrintParameters>});

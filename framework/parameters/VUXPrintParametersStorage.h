@@ -13,6 +13,9 @@ class VUXPrintParametersStorage {
 public:
     /// Hands the settings the readers and writers, the first time that it is called.
     static void Register();
+    /// The fields of the parameters as the settings keep them: parameters that the settings cannot tell apart give
+    /// equal records.
+    static VUXSettingRecord Record(const VUXPrintParameters& iParameters);
 
 private:
     /// Each lists its class's fields once, for both directions.

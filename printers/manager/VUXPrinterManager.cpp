@@ -64,7 +64,7 @@ void VUXPrinterManager::Begin(const char*) {
 
 void VUXPrinterManager::End() {
     if (!_isOK) return;
-    WriteDefaultParameters();
+    WriteChangedDefaultParameters();
     _printerList.clear();
     _queueList.RemoveAll();
     _isOK = false;

@@ -144,6 +144,8 @@ private:
     static void WriteDefaultPrinterIndex();
     static void ReadDefaultParameters();
     static void WriteDefaultParameters();
+    /// Writes only what this process changed since it last read or wrote the defaults, then saves as the above does.
+    static void WriteChangedDefaultParameters();
 
     /// Puts "NAME=value" into the process environment; "NAME=" removes the variable.
     static void PutEnv(const char* iAssignment);

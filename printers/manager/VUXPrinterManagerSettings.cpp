@@ -1,13 +1,17 @@
 // The stored choices: default printer, parameters and unit, driver properties, the plug-in and the driver table's path.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "framework/common/EnvironmentSwitch.h"
 #include "framework/interfaces/VUXIPrinterManager.h"
+#include "framework/parameters/VUXPrintParametersStorage.h"
 #include "host/kernel/VUXDictionary.h"
 #include "host/kernel/VUXExpandEnvironment.h"
 #include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXImmortal.h"
 #include "printers/common/PrinterSettings.h"
 #include "printers/common/TextPieces.h"
 #include "printers/manager/AutomatedRun.h"
@@ -58,6 +62,30 @@ void StorePlugInName(const VUXUnicodeString& iName) {
     }
 }
 
+/// The defaults as this process last read or wrote them. Another host process may save defaults of its own meanwhile,
+/// so at the end only what this process changed since is written back.
+struct StoredDefaults {
+    int printer = 0;
+    std::optional<VUXSettingRecord> parameters;
+};
+
+StoredDefaults& LastStored() { return VUXImmortal<StoredDefaults>(); }
+
+std::optional<VUXSettingRecord> RecordOf(const VUXPrintParameters& iParameters) {
+    return VUXPrintParametersStorage::Record(iParameters);
+}
+
+/// A NaN field is alike to a NaN field, as the settings keep them.
+bool IsAlike(const std::optional<VUXSettingRecord>& iRecord, const std::optional<VUXSettingRecord>& iOther) {
+    const auto isAlike = [](const auto& iField, const auto& iOtherField) {
+        const auto* number = std::get_if<double>(&iField.second);
+        const auto* otherNumber = std::get_if<double>(&iOtherField.second);
+        const bool bothNaN = number && otherNumber && std::isnan(*number) && std::isnan(*otherNumber);
+        return iField.first == iOtherField.first && (bothNaN || iField.second == iOtherField.second);
+    };
+    return iRecord && iOther && std::ranges::equal(*iRecord, *iOther, isAlike);
+}
+
 /// Where a printer's driver properties are kept; null when there is nothing to keep.
 VUXRef<VUXSettingRepository> PropertiesRepository(const VUXPrinter* iPrinter, const VUXBaseUnknown* iProperties) {
     return iPrinter && iProperties && iPrinter->IsDriverUnix() ? PrintSettings() : nullptr;
@@ -72,6 +100,7 @@ void VUXPrinterManager::ReadDefaultPrinterIndex() {
     } else if (unsigned int index = 0; SUCCEEDED(_pPrintersSettingsCtl->GetDefPrinter(index))) {
         _defaultPrinter = static_cast<int>(index);
     }
+    LastStored().printer = _defaultPrinter;
 }
 
 void VUXPrinterManager::WriteDefaultPrinterIndex() {
@@ -80,6 +109,7 @@ void VUXPrinterManager::WriteDefaultPrinterIndex() {
     } else if (const auto settings = PrintSettings()) {
         settings->WriteSetting(kDefaultPrinterKey, &_defaultPrinter);
     }
+    LastStored().printer = _defaultPrinter;
 }
 
 void VUXPrinterManager::ReadDefaultParameters() {
@@ -88,11 +118,12 @@ void VUXPrinterManager::ReadDefaultParameters() {
     int version = 0;
     settings->ReadSetting(kVersionKey, &version);
     if (version >= kVersionWithParameters) settings->ReadSetting(kParametersKey, _defaultParameters.get());
-    if (version >= kCurrentVersion) return;
-
-    auto visu = VUXMakeRef<VUXPrintVisuParameters>();
-    if (version >= kVersionWithVisuParametersApart) settings->ReadSetting(kVisuParametersKey, visu.Get());
-    _defaultParameters->SetVisuParameters(visu.Detach());
+    if (version < kCurrentVersion) {
+        auto visu = VUXMakeRef<VUXPrintVisuParameters>();
+        if (version >= kVersionWithVisuParametersApart) settings->ReadSetting(kVisuParametersKey, visu.Get());
+        _defaultParameters->SetVisuParameters(visu.Detach());
+    }
+    LastStored().parameters = RecordOf(*_defaultParameters);
 }
 
 void VUXPrinterManager::WriteDefaultParameters() {
@@ -102,6 +133,21 @@ void VUXPrinterManager::WriteDefaultParameters() {
     settings->WriteSetting(kVersionKey, &version);
     WriteDefaultPrinterIndex();
     settings->WriteSetting(kParametersKey, _defaultParameters.get());
+    LastStored().parameters = RecordOf(*_defaultParameters);
+    settings->SaveRepository();
+    _pPrintersSettingsCtl->SaveOnDisk();
+}
+
+void VUXPrinterManager::WriteChangedDefaultParameters() {
+    const auto settings = PrintSettings();
+    if (!settings || !_defaultParameters) return;
+    if (_defaultPrinter != LastStored().printer) WriteDefaultPrinterIndex();
+    if (!IsAlike(RecordOf(*_defaultParameters), LastStored().parameters)) {
+        const int version = kCurrentVersion;
+        settings->WriteSetting(kVersionKey, &version);
+        settings->WriteSetting(kParametersKey, _defaultParameters.get());
+        LastStored().parameters = RecordOf(*_defaultParameters);
+    }
     settings->SaveRepository();
     _pPrintersSettingsCtl->SaveOnDisk();
 }

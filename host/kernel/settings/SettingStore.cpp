@@ -1,11 +1,14 @@
 #include "host/kernel/settings/SettingStore.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/kernel/VUXEnvironment.h"
@@ -24,12 +27,48 @@ fs::path SettingsDirectory() {
     return VUXNativePath(config.IsEmpty() ? VUXMakePath(home, ".config") : config) / "vuxprt";
 }
 
+/// Links deeper than this are taken for a loop, as the system does.
+constexpr int kMaxLinks = 40;
+/// A link that is turned to another file while a save waits for its lock sends the save after it this often at most.
+constexpr int kMaxLockAttempts = 8;
+
+/// The file that a repository's path names in the end: the path itself, or the far end of its chain of links, which
+/// need not exist yet. Nothing, with errno set, when the chain loops or cannot be followed.
+std::optional<fs::path> FinalFile(fs::path iPath) {
+    for (int link = 0; link <= kMaxLinks; ++link) {
+        struct stat status {};
+        if (lstat(iPath.c_str(), &status) != 0) return errno == ENOENT ? std::optional(iPath) : std::nullopt;
+        if (!S_ISLNK(status.st_mode)) return iPath;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(iPath, error);
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
+        iPath = target.is_absolute() ? target : iPath.parent_path() / target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+/// Opening a pipe or a device may wait for ever or act on it, and following a link would create or lock some other
+/// file, so the lock must be a plain file of its own, or nothing is opened.
+int OpenLockFile(const std::string& iPath) {
+    struct stat status {};
+    if (lstat(iPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return -1;
+    const int file = open(iPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (file >= 0 && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
 /// Makes the saves of one repository, in every process, take turns. The repository itself is replaced at each save,
 /// so the lock is held on a file of its own beside it, which stays.
 class SaveLock {
 public:
-    explicit SaveLock(const fs::path& iRepository)
-        : _file(open((iRepository.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {
+    explicit SaveLock(const fs::path& iRepository) : _file(OpenLockFile(iRepository.string() + ".lock")) {
         while (_file >= 0 && flock(_file, LOCK_EX) != 0) {
             if (errno != EINTR) Release();
         }
@@ -49,6 +88,46 @@ private:
     int _file;
 };
 
+/// The whole of a regular file, or why it could not be read: ENOENT alone means that there is none.
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string failure;
+    bool isAbsent = false;
+};
+
+FileBytes Failed(int iError) { return {std::nullopt, std::strerror(iError), iError == ENOENT}; }
+
+/// Anything but a regular file counts as unreadable, and is never opened when it is known beforehand: a pipe would
+/// block, and a device could go on for ever.
+FileBytes ReadWhole(const fs::path& iFile) {
+    constexpr const char* kNotAFile = "it is not a regular file";
+    struct stat status {};
+    if (stat(iFile.c_str(), &status) != 0) return Failed(errno);
+    if (!S_ISREG(status.st_mode)) return {std::nullopt, kNotAFile};
+
+    const int file = open(iFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return Failed(errno);
+    FileBytes read{std::string(), {}};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) read = {std::nullopt, kNotAFile};
+    std::array<char, 65536> buffer;
+    while (read.bytes) {
+        const ssize_t count = ::read(file, buffer.data(), buffer.size());
+        if (count == 0) break;
+        if (count > 0) {
+            read.bytes->append(buffer.data(), count);
+        } else if (errno != EINTR) {
+            read = Failed(errno);
+        }
+    }
+    close(file);
+    return read;
+}
+
+void ReportUnreadable(const fs::path& iFile, const std::string& iFailure) {
+    std::fprintf(stderr, "The settings in %s cannot be read (%s); the file is left as it is\n", iFile.c_str(),
+                 iFailure.c_str());
+}
+
 template <class Contents>
 auto FindIn(Contents& iContents, std::string_view iKey) {
     return std::ranges::find(iContents.settings, iKey, &Setting::key);
@@ -63,43 +142,71 @@ SettingStore* SettingStore::Open(const char* iName) {
     return &stores.try_emplace(name, SettingsDirectory() / (name + ".json")).first->second;
 }
 
-SettingStore::SettingStore(fs::path iFile) : _file(std::move(iFile)) {
-    std::optional<SettingContents> contents = ReadFile();
-    if (!contents) {
-        // Another process may be saving good settings in the damaged file's place.
-        const SaveLock lock(_file);
-        contents = ReadFile();
-        if (!contents) SetDamagedFileAside();
+SettingStore::SettingStore(fs::path iFile) : _file(std::move(iFile)) { _current = _committed = _stored = Load(); }
+
+SettingContents SettingStore::Load() const {
+    const std::optional<fs::path> file = FinalFile(_file);
+    if (!file) {
+        ReportUnreadable(_file, std::strerror(errno));
+        return {};
     }
-    _current = _committed = _stored = std::move(contents).value_or(SettingContents());
+    Reading reading = ReadFile(*file);
+    if (reading.found == Reading::kDamage) {
+        // Another process may be saving good settings in the damaged file's place.
+        const SaveLock lock(*file);
+        if (lock.IsHeld()) reading = ReadFile(*file);
+        if (reading.found == Reading::kDamage) SetDamagedFileAside(*file, lock.IsHeld());
+    }
+    if (reading.found == Reading::kFailure) ReportUnreadable(*file, reading.failure);
+    return std::move(reading.contents);
 }
 
 bool SettingStore::Write(std::string_view iKey, SettingValue iValue) {
     if (IsLocked(iKey)) return false;
-    const auto setting = std::ranges::find(_current.settings, iKey, &Setting::key);
+    const auto setting = FindIn(_current, iKey);
     if (setting == _current.settings.end()) {
         _current.settings.push_back({std::string(iKey), std::move(iValue)});
+    } else if (IsStoredAlike(setting->value, iValue)) {
+        return true;
     } else {
         setting->value = std::move(iValue);
     }
+    _changed.emplace(iKey);
     return true;
 }
 
 bool SettingStore::Remove(std::string_view iKey) {
-    return !IsLocked(iKey) &&
-           std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) > 0;
+    if (IsLocked(iKey) ||
+        std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) == 0) {
+        return false;
+    }
+    _changed.emplace(iKey);
+    return true;
 }
 
 void SettingStore::RemoveUnlocked() {
-    std::erase_if(_current.settings, [this](const Setting& iSetting) { return !IsLocked(iSetting.key); });
+    std::erase_if(_current.settings, [this](const Setting& iSetting) {
+        if (IsLocked(iSetting.key)) return false;
+        _changed.insert(iSetting.key);
+        return true;
+    });
+}
+
+void SettingStore::Commit() {
+    _committed = _current;
+    _committedChanged = _changed;
+    _committedChangedLocks = _changedLocks;
+}
+
+void SettingStore::Rollback() {
+    _current = _committed;
+    _changed = _committedChanged;
+    _changedLocks = _committedChangedLocks;
 }
 
 void SettingStore::SetLocked(const std::string& iKey, bool iLocked) {
-    if (iLocked) {
-        _current.locked.insert(iKey);
-    } else {
-        _current.locked.erase(iKey);
-    }
+    const bool changed = iLocked ? _current.locked.insert(iKey).second : _current.locked.erase(iKey) > 0;
+    if (changed) _changedLocks.insert(iKey);
 }
 
 HRESULT SettingStore::Save() {
@@ -107,28 +214,55 @@ HRESULT SettingStore::Save() {
 
     std::error_code error;
     fs::create_directories(_file.parent_path(), error);
-    const SaveLock lock(_file);
-    if (!lock.IsHeld()) return E_FAIL;
-    std::optional<SettingContents> contents = ReadFile();
-    if (contents) {
-        MergeOwnChanges(*contents);
-    } else if (SetDamagedFileAside()) {
-        contents = _current;
-    } else {
-        return E_FAIL;
+    // Every process that saves through a link, or to the file that it names, takes the lock beside that file.
+    for (int attempt = 0; attempt < kMaxLockAttempts; ++attempt) {
+        const std::optional<fs::path> file = FinalFile(_file);
+        if (!file) {
+            ReportUnreadable(_file, std::strerror(errno));
+            return E_FAIL;
+        }
+        const SaveLock lock(*file);
+        if (!lock.IsHeld()) {
+            std::fprintf(stderr, "The settings in %s are not saved: their lock %s.lock cannot be taken\n",
+                         file->c_str(), file->c_str());
+            return E_FAIL;
+        }
+        if (FinalFile(_file) == file) return SaveLocked(*file);
+    }
+    return E_FAIL;
+}
+
+HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
+    Reading reading = ReadFile(iFile);
+    switch (reading.found) {
+        case Reading::kSettings:
+            MergeOwnChanges(reading.contents);
+            break;
+        case Reading::kDamage:
+            if (!SetDamagedFileAside(iFile, true)) return E_FAIL;
+            reading.contents = _current;
+            break;
+        case Reading::kFailure:
+            ReportUnreadable(iFile, reading.failure);
+            return E_FAIL;
     }
 
-    // A reader must never meet a half-written file, so the new one takes the old one's place in one step.
-    const std::string draft = _file.string() + "." + std::to_string(getpid());
+    // A reader must never meet a half-written file, so the new one takes the old one's place in one step. A linked
+    // repository stays linked: the file that the link names is the one replaced, in its own folder.
+    const std::string draft = iFile.string() + "." + std::to_string(getpid());
     VUXDeleteFile(draft);
-    if (FAILED(VUXWriteFile(draft, FormatSettings(*contents), VUXWriteMode::Exclusive))) return E_FAIL;
-    fs::rename(draft, _file, error);
+    if (FAILED(VUXWriteFile(draft, FormatSettings(reading.contents), VUXWriteMode::Exclusive))) return E_FAIL;
+    std::error_code error;
+    fs::rename(draft, iFile, error);
     if (error) {
         VUXDeleteFile(draft);
         return E_FAIL;
     }
-    NoteReplacedValues(*contents);
-    _current = _committed = _stored = std::move(*contents);
+    _current = _committed = _stored = std::move(reading.contents);
+    _changed.clear();
+    _committedChanged.clear();
+    _changedLocks.clear();
+    _committedChangedLocks.clear();
     return S_OK;
 }
 
@@ -137,19 +271,22 @@ const Setting* SettingStore::FindSetting(std::string_view iKey) const {
     return setting == _current.settings.end() ? nullptr : &*setting;
 }
 
-std::optional<SettingContents> SettingStore::ReadFile() const {
-    if (!VUXFileExists(_file.string())) return SettingContents();
-    return ParseSettings(VUXReadFile(_file.string()).value_or(""));
+SettingStore::Reading SettingStore::ReadFile(const fs::path& iFile) {
+    FileBytes file = ReadWhole(iFile);
+    if (file.isAbsent) return {Reading::kSettings, {}, {}};
+    if (!file.bytes) return {Reading::kFailure, {}, std::move(file.failure)};
+    std::optional<SettingContents> contents = ParseSettings(*file.bytes);
+    if (!contents) return {Reading::kDamage, {}, {}};
+    return {Reading::kSettings, std::move(*contents), {}};
 }
 
 void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     const auto lockedSince = [&](const std::string& iKey) {
         return ioContents.locked.contains(iKey) && !_stored.locked.contains(iKey);
     };
+    // Through the copy, so that new keys keep the order in which they were written.
     for (const Setting& setting : _current.settings) {
-        const auto before = FindIn(_stored, setting.key);
-        if (before != _stored.settings.end() && IsStoredAlike(before->value, setting.value)) continue;
-        if (lockedSince(setting.key) || IsValueReplacedByOthers(setting)) continue;
+        if (!_changed.contains(setting.key) || lockedSince(setting.key)) continue;
         const auto now = FindIn(ioContents, setting.key);
         if (now == ioContents.settings.end()) {
             ioContents.settings.push_back(setting);
@@ -157,41 +294,27 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
             now->value = setting.value;
         }
     }
-    for (const Setting& setting : _stored.settings) {
-        if (FindIn(_current, setting.key) != _current.settings.end() || lockedSince(setting.key)) continue;
-        std::erase_if(ioContents.settings, [&](const Setting& iSetting) { return iSetting.key == setting.key; });
+    for (const std::string& key : _changed) {
+        if (FindIn(_current, key) != _current.settings.end() || lockedSince(key)) continue;
+        std::erase_if(ioContents.settings, [&](const Setting& iSetting) { return iSetting.key == key; });
     }
 
-    for (const std::string& key : _current.locked) {
-        if (!_stored.locked.contains(key)) ioContents.locked.insert(key);
-    }
-    for (const std::string& key : _stored.locked) {
-        if (!_current.locked.contains(key)) ioContents.locked.erase(key);
-    }
-}
-
-bool SettingStore::IsValueReplacedByOthers(const Setting& iSetting) const {
-    const auto replaced = _replaced.find(iSetting.key);
-    return replaced != _replaced.end() && IsStoredAlike(replaced->second, iSetting.value);
-}
-
-void SettingStore::NoteReplacedValues(const SettingContents& iMerged) {
-    for (const Setting& own : _current.settings) {
-        const auto merged = FindIn(iMerged, own.key);
-        if (merged == iMerged.settings.end() || !IsStoredAlike(merged->value, own.value)) {
-            _replaced.insert_or_assign(own.key, own.value);
+    for (const std::string& key : _changedLocks) {
+        if (_current.locked.contains(key)) {
+            ioContents.locked.insert(key);
         } else {
-            _replaced.erase(own.key);
+            ioContents.locked.erase(key);
         }
     }
 }
 
-bool SettingStore::SetDamagedFileAside() const {
-    std::string aside = _file.string() + ".damaged";
-    for (int number = 2; VUXFileExists(aside); ++number) aside = _file.string() + ".damaged" + std::to_string(number);
+bool SettingStore::SetDamagedFileAside(const fs::path& iFile, bool iMayMove) {
+    const std::string file = iFile.string();
+    std::string aside = file + ".damaged";
+    for (int number = 2; VUXFileExists(aside); ++number) aside = file + ".damaged" + std::to_string(number);
 
-    const bool setAside = std::rename(_file.c_str(), aside.c_str()) == 0;
-    std::fprintf(stderr, "The settings in %s are damaged; the file is kept as %s\n", _file.c_str(),
+    const bool setAside = iMayMove && std::rename(file.c_str(), aside.c_str()) == 0;
+    std::fprintf(stderr, "The settings in %s are damaged; the file is kept as %s\n", file.c_str(),
                  setAside ? aside.c_str() : "it is");
     return setAside;
 }

@@ -78,16 +78,17 @@ public:
     bool IsLocked(std::string_view iKey) const { return _current.locked.contains(iKey); }
     void SetLocked(const std::string& iKey, bool iLocked);
 
-    void Commit() { _committed = _current; }
-    void Rollback() { _current = _committed; }
+    void Commit();
+    /// Back to the last commit, with this process's changes as they stood then.
+    void Rollback();
     /// Commits, then carries this process's own changes over to what the file holds now, which other processes may
-    /// have saved since: its writes, removals, resets and locks, each of which is a difference from the file as this
-    /// process last read or saved it. Of a key that two processes changed, the later save wins; a key that another
+    /// have saved since: every write, removal, lock and unlock since its last save, whatever the key held before, and
+    /// its resets. Writing the value that this process's copy holds already, or locking a key that it holds locked,
+    /// is no change. Of a key that two processes changed, the later save wins; a key that another
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
-    /// is set aside, and the whole copy saved in its place.
-    ///
-    /// Callers keep what they read, and write it back later, so a value of this process's that a save gave up for
-    /// another process's is no change of its own when it is written again.
+    /// is set aside, and the whole copy saved in its place; a file that cannot be read fails the save and stays, and
+    /// so does an odd lock (anything but a regular file of its own). Through a link, the file that it names is
+    /// saved, and locked beside itself.
     HRESULT Save();
 
 private:
@@ -100,22 +101,33 @@ private:
         return count;
     }
 
+    /// What reading the file found. No file holds no settings; only bytes that were read whole and do not parse are
+    /// damage, and a file that could not be read whole is neither.
+    struct Reading {
+        enum Found { kSettings, kDamage, kFailure } found;
+        SettingContents contents;
+        std::string failure;  ///< Why the file could not be read.
+    };
+
     const Setting* FindSetting(std::string_view iKey) const;
-    /// Nothing when the file is damaged; no settings when there is no file.
-    std::optional<SettingContents> ReadFile() const;
+    /// Reports, but never sets aside, a file that cannot be read: this process then starts from no settings.
+    SettingContents Load() const;
+    HRESULT SaveLocked(const std::filesystem::path& iFile);
+    static Reading ReadFile(const std::filesystem::path& iFile);
     void MergeOwnChanges(SettingContents& ioContents) const;
-    bool IsValueReplacedByOthers(const Setting& iSetting) const;
-    /// Notes which of this process's values the merged contents hold no longer.
-    void NoteReplacedValues(const SettingContents& iMerged);
-    /// False when the file could not be moved out of the way.
-    bool SetDamagedFileAside() const;
+    /// Reports the damage, and moves the file out of the way when it may; false when it stays.
+    static bool SetDamagedFileAside(const std::filesystem::path& iFile, bool iMayMove);
 
     std::filesystem::path _file;
     SettingContents _current;
     SettingContents _committed;
     SettingContents _stored;  ///< The file as this process last read or saved it.
-    /// By key, the value that this process held before a save took another process's in its place.
-    std::map<std::string, SettingValue, std::less<>> _replaced;
+    /// The keys that this process wrote or removed since it last saved, and as they stood at the last commit.
+    std::set<std::string, std::less<>> _changed;
+    std::set<std::string, std::less<>> _committedChanged;
+    /// Likewise, the keys that this process locked or unlocked.
+    std::set<std::string, std::less<>> _changedLocks;
+    std::set<std::string, std::less<>> _committedChangedLocks;
 };
 
 }  // namespace vuxhost

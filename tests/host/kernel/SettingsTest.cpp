@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@ using testing::ElementsAre;
 using testing::Pair;
 using vuxhost::SettingNumbers;
 using vuxhost::SettingStore;
+namespace fs = std::filesystem;
 
 VUXRef<VUXSettingRepository> Plain() { return VUXAdopt(VUXSettingRepository::GetRepository("Demo")); }
 
@@ -68,6 +73,66 @@ void InProcessesAtOnce(int iCount, const std::function<void(int)>& iBody) {
         EXPECT_EQ(waitpid(child, &status, 0), child);
         EXPECT_EQ(status, 0) << "a child process failed";
     }
+}
+
+/// Runs iBody in a process of its own that is stopped by a signal, and so fails the test, when it takes more than a few
+/// seconds: a save that waits for ever shows as a failure rather than as a test that never ends.
+void InChildProcessWithinSeconds(const std::function<void()>& iBody) {
+    InChildProcess([&] {
+        alarm(10);
+        iBody();
+    });
+}
+
+/// Uses up the file handles of this process but iLeft, until the guard ends.
+class FileHandleShortage {
+public:
+    explicit FileHandleShortage(int iLeft) {
+        getrlimit(RLIMIT_NOFILE, &_limit);
+        // A low limit keeps the number of handles to take small, whatever the system allows.
+        rlimit lowered = _limit;
+        lowered.rlim_cur = std::min<rlim_t>(_limit.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int file = dup(STDERR_FILENO); file >= 0; file = dup(STDERR_FILENO)) _taken.push_back(file);
+        for (int left = 0; left < iLeft && !_taken.empty(); ++left) {
+            close(_taken.back());
+            _taken.pop_back();
+        }
+    }
+    FileHandleShortage(const FileHandleShortage&) = delete;
+    FileHandleShortage& operator=(const FileHandleShortage&) = delete;
+    ~FileHandleShortage() {
+        for (const int file : _taken) close(file);
+        setrlimit(RLIMIT_NOFILE, &_limit);
+    }
+
+private:
+    rlimit _limit{};
+    std::vector<int> _taken;
+};
+
+/// The names in the settings folder, and what kind of file each is.
+std::vector<std::string> SettingsFolder() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(SandboxPath("config/vuxprt"))) {
+        const fs::file_status status = fs::symlink_status(entry.path());
+        names.push_back(entry.path().filename().string() + (fs::is_symlink(status)        ? " link"
+                                                            : fs::is_directory(status)    ? " folder"
+                                                            : fs::is_regular_file(status) ? ""
+                                                                                          : " other"));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void MakeSocket(const std::string& iPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(iPath.size(), sizeof(address.sun_path));
+    iPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(server);
 }
 
 TEST(Settings, WhatOneProcessSavesTheNextReadsThroughAnyFace) {
@@ -169,16 +234,96 @@ TEST(Settings, TwoProcessesThatSaveInTurnKeepEachOthersChanges) {
     EXPECT_EQ(repository->ReadSetting("X", &x), 1);
     EXPECT_EQ(x, 1);
 
-    // A caller that read "Old" before that save still holds 0, and writes it back with a change of its own.
+    // Now that this process holds 5, writing 0 again is a change of its own.
     const int three = 3;
     repository->WriteSetting("Old", &zero);
     repository->WriteSetting("Y", &three);
     ASSERT_EQ(repository->SaveRepository(), S_OK);
-    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 5), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
-    const int seven = 7;
-    repository->WriteSetting("Old", &seven);
-    ASSERT_EQ(repository->SaveRepository(), S_OK);
-    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 7), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
+    EXPECT_THAT(Saved(), ElementsAre(Pair("Old", 0), Pair("Both", 2), Pair("X", 1), Pair("Y", 3)));
+}
+
+TEST(Settings, EveryWriteAndRemovalOfAProcessIsSavedWhateverItHeldBefore) {
+    // Each process writes or removes "K" in its own way after another process saved K = 2 in its back.
+    const std::pair<const char*, std::function<void(VUXSettingRepository&)>> cases[] = {
+        {"a value that another process replaced",
+         [](VUXSettingRepository& ioRepository) {
+             const int five = 5;
+             ioRepository.WriteSetting("U", &five);
+             ASSERT_EQ(ioRepository.SaveRepository(), S_OK);
+             int k = 0;
+             EXPECT_EQ(ioRepository.ReadSetting("K", &k), 1);
+             EXPECT_EQ(k, 2);
+             const int one = 1;
+             ioRepository.WriteSetting("K", &one);
+         }},
+        {"another value, then the one read",
+         [](VUXSettingRepository& ioRepository) {
+             const int one = 1;
+             const int three = 3;
+             ioRepository.WriteSetting("K", &three);
+             ioRepository.WriteSetting("K", &one);
+         }},
+        {"a removal, then the value read",
+         [](VUXSettingRepository& ioRepository) {
+             const int one = 1;
+             EXPECT_EQ(ioRepository.DelAttribute("K"), 1);
+             ioRepository.WriteSetting("K", &one);
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        WriteFile("config/vuxprt/Demo.json", R"({"values": {"K": 1}})");
+        InChildProcess([&] {
+            const auto repository = Plain();
+            InChildProcess([] {
+                const int two = 2;
+                Plain()->WriteSetting("K", &two);
+                ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+            });
+            make(*repository);
+            ASSERT_EQ(repository->SaveRepository(), S_OK);
+        });
+        EXPECT_THAT(Saved(), testing::Contains(Pair("K", 1))) << change;
+    }
+
+    // A removal is saved even after a write that changed nothing.
+    WriteFile("config/vuxprt/Demo.json", R"({"values": {"K": 1}})");
+    InChildProcess([] {
+        const auto repository = Plain();
+        const int one = 1;
+        repository->WriteSetting("K", &one);
+        InChildProcess([] {
+            const int two = 2;
+            Plain()->WriteSetting("K", &two);
+            ASSERT_EQ(Plain()->SaveRepository(), S_OK);
+        });
+        EXPECT_EQ(repository->DelAttribute("K"), 1);
+        ASSERT_EQ(repository->SaveRepository(), S_OK);
+    });
+    EXPECT_TRUE(Saved().empty());
+
+    // So are a lock and an unlock, whatever the key's lock stood at before: the other process turns the lock that
+    // this one turns back and forth.
+    for (const bool lockLast : {false, true}) {
+        WriteFile("config/vuxprt/Demo.json",
+                  lockLast ? R"({"values": {"K": 1}, "locked": ["K"]})" : R"({"values": {"K": 1}})");
+        InChildProcess([lockLast] {
+            auto* repository = VUXSysSettingRepository::GetRepository("Demo");
+            InChildProcess([lockLast] {
+                auto* theirs = VUXSysSettingRepository::GetRepository("Demo");
+                lockLast ? theirs->Unlock("K") : theirs->Lock("K");
+                ASSERT_EQ(theirs->SaveRepository(), S_OK);
+            });
+            if (lockLast) {
+                repository->Unlock("K");
+                repository->Lock("K");
+            } else {
+                repository->Lock("K");
+                repository->Unlock("K");
+            }
+            ASSERT_EQ(repository->SaveRepository(), S_OK);
+        });
+        EXPECT_EQ(Restarted().IsLocked("K"), lockLast);
+    }
 }
 
 TEST(Settings, ProcessesThatSaveAtOnceLoseNothing) {
@@ -269,6 +414,165 @@ TEST(Settings, NumbersThatAreNotFiniteReadBackEqual) {
     float earlier[3] = {-1, -1, -1};
     EXPECT_EQ(VUXAdopt(VUXSettingRepository::GetRepository("Earlier"))->ReadSetting("Numbers", earlier, 3), 2);
     EXPECT_THAT(earlier, ElementsAre(testing::IsNan(), 2, -1));
+}
+
+TEST(Settings, AFileThatCannotBeReadIsNeitherSetAsideNorReplaced) {
+    constexpr const char* kSaved = R"({"values": {"A": 1}})";
+    const std::string file = WriteFile("config/vuxprt/Demo.json", kSaved);
+
+    // With no handle left the file cannot even be opened at load; with one, the save's lock takes it.
+    InChildProcess([] {
+        {
+            const FileHandleShortage shortage(0);
+            const SettingStore loaded(SandboxPath("config/vuxprt/Demo.json"));
+            EXPECT_TRUE(loaded.Settings().empty());
+        }
+        const int two = 2;
+        const auto repository = Plain();
+        repository->WriteSetting("B", &two);
+        {
+            const FileHandleShortage shortage(1);
+            EXPECT_EQ(repository->SaveRepository(), E_FAIL);
+        }
+        EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+        // What the failed save did not store, the next one does.
+        EXPECT_EQ(repository->SaveRepository(), S_OK);
+    });
+    EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+    EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+
+    // A user who may not read the file cannot have it set aside either; root reads it all the same.
+    if (geteuid() != 0) {
+        chmod(file.c_str(), 0200);
+        InChildProcess([] {
+            EXPECT_TRUE(Restarted().Settings().empty());
+            EXPECT_EQ(Plain()->SaveRepository(), E_FAIL);
+        });
+        chmod(file.c_str(), 0600);
+        EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+    } else {
+        std::printf("Running as root, so a file without read permission is not tried\n");
+    }
+}
+
+TEST(Settings, ASettingsFileThatIsNoFileIsLeftAsItIs) {
+    const std::string file = SandboxPath("config/vuxprt/Demo.json");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"folder", [&] { WriteFile("config/vuxprt/Demo.json/inside", "kept"); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"socket", [&] { MakeSocket(file); }},
+        {"link to a folder", [&] { fs::create_directory_symlink(SandboxPath("config"), file); }},
+        {"loop of links", [&] { fs::create_symlink("Demo.json", file); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        fs::create_directories(SandboxPath("config/vuxprt"));
+        make();
+        const std::vector<std::string> before = SettingsFolder();
+        testing::internal::CaptureStderr();
+        InChildProcessWithinSeconds([] {
+            EXPECT_TRUE(Restarted().Settings().empty());
+            const int one = 1;
+            Plain()->WriteSetting("A", &one);
+            EXPECT_EQ(Plain()->SaveRepository(), E_FAIL);
+        });
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be read")) << kind;
+        std::vector<std::string> after = SettingsFolder();
+        std::erase(after, "Demo.json.lock");
+        EXPECT_EQ(after, before) << kind;
+    }
+}
+
+TEST(Settings, AnOddLockFileFailsTheSaveAtOnce) {
+    const std::string lock = SandboxPath("config/vuxprt/Demo.json.lock");
+    const std::string elsewhere = SandboxPath("elsewhere");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"socket", [&] { MakeSocket(lock); }},
+        {"folder", [&] { fs::create_directory(lock); }},
+        {"dangling link", [&] { fs::create_symlink(elsewhere, lock); }},
+        {"link to a file", [&] { fs::create_symlink(WriteFile("elsewhere", ""), lock); }},
+        {"link to a folder", [&] { fs::create_directory_symlink(SandboxPath("config"), lock); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        fs::remove(elsewhere);
+        WriteFile("config/vuxprt/Demo.json", R"({"values": {"A": 1}})");
+        make();
+        const std::vector<std::string> before = SettingsFolder();
+        const bool wasElsewhere = fs::exists(elsewhere);
+        InChildProcessWithinSeconds([] {
+            const int two = 2;
+            Plain()->WriteSetting("B", &two);
+            EXPECT_EQ(Plain()->SaveRepository(), E_FAIL);
+        });
+        EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1))) << kind;
+        EXPECT_EQ(SettingsFolder(), before) << kind;
+        EXPECT_EQ(fs::exists(elsewhere), wasElsewhere) << kind;
+    }
+}
+
+TEST(Settings, ALinkedSettingsFileStaysALink) {
+    WriteFile("dotfiles/print.json", R"({"values": {"A": 1}})");
+    const std::string file = SandboxPath("config/vuxprt/Demo.json");
+    fs::create_directories(SandboxPath("config/vuxprt"));
+    fs::create_symlink("../../dotfiles/link.json", file);
+    fs::create_symlink("print.json", SandboxPath("dotfiles/link.json"));
+    const auto dotfiles = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(SandboxPath("dotfiles"))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+
+    const int two = 2;
+    const auto repository = Plain();
+    repository->WriteSetting("B", &two);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+    EXPECT_EQ(fs::read_symlink(file), "../../dotfiles/link.json");
+    EXPECT_EQ(fs::read_symlink(SandboxPath("dotfiles/link.json")), "print.json");
+    EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+    EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json link"));
+    // The lock is the one beside the file that the links name, which every process agrees on.
+    EXPECT_THAT(dotfiles(), ElementsAre("link.json", "print.json", "print.json.lock"));
+
+    // A damaged file is set aside where it lies.
+    WriteFile("dotfiles/print.json", "{");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(dotfiles(), ElementsAre("link.json", "print.json", "print.json.damaged", "print.json.lock"));
+    EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+
+    // A link to a file that is yet to be made makes it, but never its folder.
+    fs::remove(SandboxPath("dotfiles/print.json"));
+    const int three = 3;
+    repository->WriteSetting("C", &three);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+    EXPECT_THAT(Saved(), ElementsAre(Pair("C", 3)));
+    EXPECT_EQ(fs::read_symlink(SandboxPath("dotfiles/link.json")), "print.json");
+    fs::remove(file);
+    fs::create_symlink(SandboxPath("absent/print.json"), file);
+    EXPECT_EQ(repository->SaveRepository(), E_FAIL);
+    EXPECT_FALSE(fs::exists(SandboxPath("absent")));
+}
+
+TEST(Settings, ProcessesSavingThroughALinkAndToItsFileLoseNothing) {
+    WriteFile("dotfiles/print.json", R"({"values": {}})");
+    fs::create_directories(SandboxPath("config/vuxprt"));
+    fs::create_symlink(SandboxPath("dotfiles/print.json"), SandboxPath("config/vuxprt/Demo.json"));
+    constexpr int kProcesses = 4;
+    constexpr int kKeys = 25;
+    InProcessesAtOnce(kProcesses, [&](int iProcess) {
+        SettingStore store(SandboxPath(iProcess % 2 ? "dotfiles/print.json" : "config/vuxprt/Demo.json"));
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_TRUE(store.Write(std::to_string(iProcess) + "." + std::to_string(key), SettingNumbers{1}));
+            ASSERT_EQ(store.Save(), S_OK);
+        }
+    });
+    EXPECT_EQ(Restarted().Settings().size(), kProcesses * kKeys);
 }
 
 }  // namespace

@@ -160,6 +160,25 @@ TEST(PrinterManager, TwoHostProcessesKeepEachOthersChoices) {
     });
 }
 
+TEST(PrinterManager, AtTheEndOnlyWhatThisProcessChangedIsWrittenBack) {
+    InstallPrinters({"a", "b"});
+    EXPECT_EQ(DefaultPrinterName(), "a");
+    InChildProcess([] {
+        Manager::SetDefaultPrinterIndex(1);
+        Manager::SaveDefaultParameters();
+    });
+    // Saves of its own bring the other session's choice into this process's copy of the settings.
+    Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
+    ASSERT_EQ(Settings().SaveOnDisk(), S_OK);
+    Manager::GetDefaultParameters().SetDPI(432);
+    Manager::End();
+
+    InChildProcess([] {
+        EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), 432);
+        EXPECT_EQ(DefaultPrinterName(), "b");
+    });
+}
+
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
     VUXPrintParameters parameters;
     parameters.SetDPI(432);
