@@ -119,16 +119,37 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
     return std::nullopt;
 }
 
+namespace {
+
+/// Whether a script can expand the variable as the environment holds it now.
+bool IsCarried(const char* iName) {
+    const char* value = VUXGetEnv(iName);
+    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
+}
+
+}  // namespace
+
 bool CanExpandPublishedValues(const VUXPrinter::Script& iScript) {
     std::string text;
     for (const VUXUnicodeString& line : iScript) text += line.Lowercased().Bytes() + '\n';
     // A script may name a variable in many ways (%NAME%, %NAME:~1%, !NAME!, %%NAME%% after "call"): any mention counts.
     const auto canExpand = [&](const char* iName) {
-        const char* value = VUXGetEnv(iName);
-        return !value || text.find(VUXUnicodeString(iName).Lowercased().Bytes()) == std::string::npos ||
-               InBatchLine(value, BatchPlace::Expanded).has_value();
+        return text.find(VUXUnicodeString(iName).Lowercased().Bytes()) == std::string::npos || IsCarried(iName);
     };
     return canExpand(kOutputVariable) && std::ranges::all_of(job_variables::kAll, canExpand);
+}
+
+void ForgetUncarriedValues() {
+    // The environment may go on pointing at the texts that remove the variables.
+    static const std::vector<std::string> removals = [] {
+        std::vector<std::string> texts;
+        for (const char* name : job_variables::kAll) texts.push_back(name + std::string("="));
+        return texts;
+    }();
+    if (!IsCarried(kOutputVariable)) PublishOutputPath({});
+    for (const std::string& removal : removals) {
+        if (!IsCarried(removal.substr(0, removal.size() - 1).c_str())) VUXPutEnv(removal.c_str());
+    }
 }
 
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine) {
