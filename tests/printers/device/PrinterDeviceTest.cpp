@@ -281,6 +281,26 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_FALSE(fs::exists("trap"));
 }
 
+// The scripts' own batch and listing files would have to be named in batch lines.
+TEST(DescribedPrinterDevice, NoScriptRunsUnderATemporaryFolderThatNoLineCanName) {
+    for (const std::string name : {"q\"b", "a\nb"}) {
+        const std::string temporary = SandboxPath(name);
+        fs::create_directory(temporary);
+        setenv("TMPDIR", temporary.c_str(), 1);
+        for (const VUXPrinter& printer :
+             {DescribedBy("absent.plot_cfg"), WithScripts("echo run>> log", "echo x>> log")}) {
+            VUXPrinterDevice device(&printer);
+            EXPECT_EQ(PrintLine(device), 0) << name;
+            EXPECT_TRUE(fs::is_empty(temporary)) << name;
+            VUXPrinterDevice toFile(&printer, SandboxPath("out.ps"));
+            EXPECT_EQ(PrintLine(toFile), 1) << name;
+            EXPECT_TRUE(IsPostscript("out.ps")) << name;
+            fs::remove("out.ps");
+        }
+        EXPECT_FALSE(fs::exists("log")) << name;
+    }
+}
+
 TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {
     for (const char* runTime : {"goto :eof", "set VUXOUT=absent\\out.ps", "set VUXOUT=/dev/full"}) {
         const VUXPrinter printer = WithScripts(runTime, "echo exec>> log");
