@@ -21,8 +21,9 @@ constexpr std::string_view kLineEnds("\0\r\n\x1a", 4);
 
 /// What the interpreter leaves of a comment once it has replaced its percent signs, which it does before it looks for
 /// a caret that ends the line and joins the next one to it. A doubled sign gives one and a lone one goes. Nothing when
-/// the text names an argument (%0 to %9, %*, %~...) or a variable: their values may hold anything, a caret or a line
-/// break among others, and where such a value would end the line we cannot try here, so no comment holds one.
+/// the text names an argument (%0 to %9, %*, %~...) or a variable, set or not: the value may be empty or hold
+/// anything, a caret or a line break among others, and no rule about where such a value ends the line is sure enough
+/// to bet the next line on, so a comment holds none.
 std::optional<std::string> ExpandedRemark(std::string_view iText) {
     std::string expanded;
     for (std::size_t at = 0; at < iText.size(); ++at) {
@@ -40,6 +41,12 @@ std::optional<std::string> ExpandedRemark(std::string_view iText) {
         if (isArgument || iText.find('%', at + 1) != std::string_view::npos) return std::nullopt;
     }
     return expanded;
+}
+
+/// Whether a script can expand the variable as the environment holds it now.
+bool IsCarried(const char* iName) {
+    const char* value = VUXGetEnv(iName);
+    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
 }
 
 /// Keeps a batch line from finding variables in the text.
@@ -148,16 +155,6 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
     }
     return std::nullopt;
 }
-
-namespace {
-
-/// Whether a script can expand the variable as the environment holds it now.
-bool IsCarried(const char* iName) {
-    const char* value = VUXGetEnv(iName);
-    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
-}
-
-}  // namespace
 
 bool CanExpandPublishedValues(const VUXPrinter::Script& iScript) {
     std::string text;
