@@ -61,6 +61,9 @@ void VUXPrinterDevice::SetFileName(const VUXUnicodeString& iName) {
 int VUXPrinterDevice::Begin(const VUXPrintParameters& iParameters) {
     AbandonJob();
     ForgetFailure();
+    // Nothing is published for this job yet: a value that no script line can carry was left by a job before, or by
+    // the host's start, and must not decide this job.
+    ForgetUncarriedValues();
     VUXPrintLogManager::GetInstance()->SetEnvironment();
     return _choices.printer->IsDriverUnix() ? BeginOnDescribedPrinter(iParameters) : BeginOnWindowsPrinter(iParameters);
 }
@@ -109,6 +112,7 @@ bool VUXPrinterDevice::BeginOnDescribedPrinter(const VUXPrintParameters& iParame
     if (!CanExpandPublishedValues(_choices.printer->GetWindowsExecutionScript())) {
         if (!named) VUXDeleteFile(*path);
         PublishOutputPath({});
+        ForgetUncarriedValues();
         return false;
     }
     if (named) VUXDeleteFile(*path);
@@ -120,6 +124,7 @@ bool VUXPrinterDevice::ApplyRunTimeScript() {
     const VUXPrinter::Script& script = _choices.printer->GetWindowsRuntimeScript();
     // Nothing runs when either script would expand a value that its lines cannot carry.
     if (!CanExpandPublishedValues(script) || !CanExpandPublishedValues(_choices.printer->GetWindowsExecutionScript())) {
+        ForgetUncarriedValues();
         return false;
     }
 

@@ -46,8 +46,9 @@ void VUXPrinterManager::Write(const VUXPrinter& iPrinter, const VUXPrintStream& 
         if (vuxprt::CanExpandPublishedValues(script)) {
             vuxprt::RunScript(script, iCopies);
         } else {
-            // Left there, the path would refuse the scripts of every later job that names it.
+            // Left there, the path, or the value that was refused, would refuse the scripts of later jobs too.
             vuxprt::PublishOutputPath({});
+            vuxprt::ForgetUncarriedValues();
         }
     } else if (!SpoolRaw(iPrinter, iStream)) {
         MessageBoxW(nullptr, VUXUnicodeString("StartDocPrinter failure").ToWide().c_str(),

@@ -19,6 +19,36 @@ constexpr const char* kList = "set > ";
 /// Each ends a batch line: the interpreter also reads a Ctrl-Z as a line feed.
 constexpr std::string_view kLineEnds("\0\r\n\x1a", 4);
 
+/// What the interpreter leaves of a comment once it has replaced its percent signs, which it does before it looks for
+/// a caret that ends the line and joins the next one to it. A doubled sign gives one and a lone one goes. Nothing when
+/// the text names an argument (%0 to %9, %*, %~...) or a variable, set or not: the value may be empty or hold
+/// anything, a caret or a line break among others, and no rule about where such a value ends the line is sure enough
+/// to bet the next line on, so a comment holds none.
+std::optional<std::string> ExpandedRemark(std::string_view iText) {
+    std::string expanded;
+    for (std::size_t at = 0; at < iText.size(); ++at) {
+        if (iText[at] != '%') {
+            expanded += iText[at];
+            continue;
+        }
+        const char next = at + 1 < iText.size() ? iText[at + 1] : '\0';
+        if (next == '%') {
+            expanded += '%';
+            ++at;
+            continue;
+        }
+        const bool isArgument = (next >= '0' && next <= '9') || next == '*' || next == '~';
+        if (isArgument || iText.find('%', at + 1) != std::string_view::npos) return std::nullopt;
+    }
+    return expanded;
+}
+
+/// Whether a script can expand the variable as the environment holds it now.
+bool IsCarried(const char* iName) {
+    const char* value = VUXGetEnv(iName);
+    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
+}
+
 /// Keeps a batch line from finding variables in the text.
 VUXUnicodeString Unexpandable(VUXUnicodeString iText) {
     iText.ReplaceAll("%", "%%");
@@ -99,12 +129,19 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
     if (text.find_first_of(kLineEnds) != std::string::npos) return std::nullopt;
     // The scripts never turn on delayed expansion, so an exclamation mark is data everywhere.
     switch (iPlace) {
-        case BatchPlace::Remark:
-            // A comment is expanded too, and "%~" is a broken parameter there that ends the script; a final caret
-            // joins the next line to the comment. Other signs only change what the comment would show, so they stay
-            // as they are: the default is read from the text, and doubled signs would be read back doubled.
-            if (text.find("%~") != std::string::npos || text.ends_with('^')) return std::nullopt;
+        case BatchPlace::Remark: {
+            // A comment is expanded too, and "%~" is a broken parameter there that ends the script. An odd run of
+            // carets at the end of what the expansion leaves joins the next line to the comment; an even one is
+            // plain carets. Quotes would make them plain too, but they are not counted on. The text stays as it is
+            // otherwise: the default is read from it, and doubled signs would be read back doubled.
+            if (text.find("%~") != std::string::npos) return std::nullopt;
+            const std::optional<std::string> expanded = ExpandedRemark(text);
+            if (!expanded) return std::nullopt;
+            const std::size_t kept = expanded->find_last_not_of('^');
+            const std::size_t carets = expanded->size() - (kept == std::string::npos ? 0 : kept + 1);
+            if (carets % 2 != 0) return std::nullopt;
             return iValue;
+        }
         case BatchPlace::Unquoted:
             if (text.find_first_of("\"&|<>^") != std::string::npos) return std::nullopt;
             return Unexpandable(iValue);
@@ -124,11 +161,22 @@ bool CanExpandPublishedValues(const VUXPrinter::Script& iScript) {
     for (const VUXUnicodeString& line : iScript) text += line.Lowercased().Bytes() + '\n';
     // A script may name a variable in many ways (%NAME%, %NAME:~1%, !NAME!, %%NAME%% after "call"): any mention counts.
     const auto canExpand = [&](const char* iName) {
-        const char* value = VUXGetEnv(iName);
-        return !value || text.find(VUXUnicodeString(iName).Lowercased().Bytes()) == std::string::npos ||
-               InBatchLine(value, BatchPlace::Expanded).has_value();
+        return text.find(VUXUnicodeString(iName).Lowercased().Bytes()) == std::string::npos || IsCarried(iName);
     };
     return canExpand(kOutputVariable) && std::ranges::all_of(job_variables::kAll, canExpand);
+}
+
+void ForgetUncarriedValues() {
+    // The environment may go on pointing at the texts that remove the variables.
+    static const std::vector<std::string> removals = [] {
+        std::vector<std::string> texts;
+        for (const char* name : job_variables::kAll) texts.push_back(name + std::string("="));
+        return texts;
+    }();
+    if (!IsCarried(kOutputVariable)) PublishOutputPath({});
+    for (const std::string& removal : removals) {
+        if (!IsCarried(removal.substr(0, removal.size() - 1).c_str())) VUXPutEnv(removal.c_str());
+    }
 }
 
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine) {

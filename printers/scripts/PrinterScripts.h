@@ -31,6 +31,9 @@ std::optional<VUXUnicodeString> InBatchLine(const VUXUnicodeString& iValue, Batc
 
 /// False when the script names a variable that the library publishes and whose value it cannot carry.
 bool CanExpandPublishedValues(const VUXPrinter::Script& iScript);
+/// Removes from the environment each variable that the library publishes and whose value no batch line can carry, so
+/// that a value refused for one job, or left by one whose scripts never named it, fails no later job.
+void ForgetUncarriedValues();
 
 /// What a line names after "rem Default:"; nothing for any other line.
 std::optional<VUXUnicodeString> ScriptDefaultOf(const VUXUnicodeString& iLine);

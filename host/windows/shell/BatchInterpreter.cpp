@@ -60,8 +60,8 @@ std::vector<std::string> Arguments(BatchText iCommand) {
 
 void BatchInterpreter::Run() {
     while (_nextLine < _lines.size()) {
-        const std::vector<BatchSymbol> line = ExpandBatchLine(_lines[_nextLine++], _variables);
-        RunStatement(BatchText(line));
+        const std::vector<BatchSymbol> statement = ReadBatchStatement(_lines, _nextLine, _variables, _arguments);
+        RunStatement(BatchText(statement));
     }
 }
 

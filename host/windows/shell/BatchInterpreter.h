@@ -12,14 +12,16 @@
 namespace vuxhost {
 
 /// Runs the part of the batch language that printer scripts use: `rem`, `set`, `echo`, `if` (`==`, `exist`, `not`),
-/// `goto` and labels, %NAME%, quotes, `^`, `<`, `>`, `>>`, `|` and `&`. Any other command is a program (see
-/// RunBatchProgram).
+/// `goto` and labels, %NAME% and the script's arguments, quotes, `^` (at the end of a line too), `<`, `>`, `>>`, `|`
+/// and `&`. Any other command is a program (see RunBatchProgram).
 ///
 /// Unlike the Windows interpreter it never parses the value of a variable, and it does not echo commands. Mistakes
 /// are reported on standard error; a missing label or a malformed `if` also ends the script.
 class BatchInterpreter {
 public:
-    explicit BatchInterpreter(std::string_view iScript) : _lines(SplitLines(iScript)) {}
+    /// iArguments are those of the script, the first being the script's own path.
+    explicit BatchInterpreter(std::string_view iScript, std::vector<std::string> iArguments = {})
+        : _lines(SplitLines(iScript)), _arguments(std::move(iArguments)) {}
 
     void Run();
 
@@ -34,6 +36,7 @@ private:
     void Abort(const std::string& iReason);
 
     std::vector<std::string> _lines;
+    std::vector<std::string> _arguments;
     std::size_t _nextLine = 0;
     BatchVariables _variables;
 };

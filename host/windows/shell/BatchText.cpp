@@ -8,8 +8,8 @@ namespace vuxhost {
 
 namespace {
 
-/// Outside quotes a caret makes the next character plain text, and goes itself. A final one, which would join the next
-/// line, is dropped.
+/// Outside quotes a caret makes the next character plain text, and goes itself. A final one, which has no next line to
+/// join, is dropped.
 std::vector<BatchSymbol> WithoutEscapes(const std::vector<BatchSymbol>& iSymbols) {
     std::vector<BatchSymbol> symbols;
     bool quoted = false;
@@ -24,18 +24,64 @@ std::vector<BatchSymbol> WithoutEscapes(const std::vector<BatchSymbol>& iSymbols
     return symbols;
 }
 
-}  // namespace
+std::string AllArguments(std::span<const std::string> iArguments) {
+    std::string all;
+    for (std::size_t at = 1; at < iArguments.size(); ++at) all += (at > 1 ? " " : "") + iArguments[at];
+    return all;
+}
 
-std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVariables& iVariables) {
+std::vector<BatchSymbol> ExpandPercents(std::string_view iLine, const BatchVariables& iVariables,
+                                        std::span<const std::string> iArguments) {
     std::vector<BatchSymbol> symbols;
     for (std::size_t at = 0; at < iLine.size(); ++at) {
+        const char next = at + 1 < iLine.size() ? iLine[at + 1] : '\0';
         if (iLine[at] != '%') {
             symbols.push_back({std::string(1, iLine[at]), false});
+        } else if (next >= '0' && next <= '9') {
+            const auto number = static_cast<std::size_t>(next - '0');
+            symbols.push_back({number < iArguments.size() ? iArguments[number] : std::string(), true});
+            ++at;
+        } else if (next == '*') {
+            symbols.push_back({AllArguments(iArguments), true});
+            ++at;
         } else if (const std::size_t closing = iLine.find('%', at + 1); closing != std::string_view::npos) {
             const std::string_view name = iLine.substr(at + 1, closing - at - 1);
             symbols.push_back({name.empty() ? "%" : iVariables.Value(name), true});
             at = closing;
         }
+    }
+    return symbols;
+}
+
+/// Whether the last character that the author wrote outside quotes is a caret that no caret before it makes plain.
+/// A value is never syntax, and an empty one is no character.
+bool EndsInJoiningCaret(const std::vector<BatchSymbol>& iSymbols) {
+    bool quoted = false;
+    bool escaping = false;
+    for (const BatchSymbol& symbol : iSymbols) {
+        if (symbol.text.empty()) continue;
+        if (escaping) {
+            escaping = false;
+        } else if (symbol.Is('"')) {
+            quoted = !quoted;
+        } else if (!quoted && symbol.Is('^')) {
+            escaping = true;
+        }
+    }
+    return escaping;
+}
+
+}  // namespace
+
+std::vector<BatchSymbol> ReadBatchStatement(std::span<const std::string> iLines, std::size_t& ioNext,
+                                            const BatchVariables& iVariables, std::span<const std::string> iArguments) {
+    std::vector<BatchSymbol> symbols = ExpandPercents(iLines[ioNext++], iVariables, iArguments);
+    while (EndsInJoiningCaret(symbols) && ioNext < iLines.size()) {
+        while (symbols.back().text.empty()) symbols.pop_back();
+        symbols.pop_back();
+        std::vector<BatchSymbol> joined = ExpandPercents(iLines[ioNext++], iVariables, iArguments);
+        if (!joined.empty()) joined.front().isValue = true;
+        symbols.insert(symbols.end(), joined.begin(), joined.end());
     }
     return WithoutEscapes(symbols);
 }

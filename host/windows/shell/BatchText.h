@@ -20,9 +20,14 @@ struct BatchSymbol {
     bool IsBlank() const { return Is(' ') || Is('\t'); }
 };
 
-/// Replaces each %NAME% of a line by its value, and %% by a percent sign; then takes the carets outside quotes away,
-/// each making the character after it plain text.
-std::vector<BatchSymbol> ExpandBatchLine(std::string_view iLine, const BatchVariables& iVariables);
+/// Reads the statement that starts at line ioNext, with every line that a final caret joins to it, and moves ioNext
+/// past them. Each line is expanded first: %NAME% gives the variable's value (nothing when it is not set), %0 to %9
+/// the script's arguments (iArguments, the first being the script itself), %* all but the first, %% a percent sign,
+/// and a percent sign that starts none of these goes. So a caret that a line ends in after that joins the next line,
+/// whose first character is then plain text. Last, the carets outside quotes are taken away, each making the
+/// character after it plain text.
+std::vector<BatchSymbol> ReadBatchStatement(std::span<const std::string> iLines, std::size_t& ioNext,
+                                            const BatchVariables& iVariables, std::span<const std::string> iArguments);
 
 /// A view of a part of an expanded line, consumed from the left.
 class BatchText {

@@ -10,6 +10,6 @@ int VUXStartProcess(const char* iBatchFile) {
     if (!script.IsOpen()) return -1;
     // The script writes to the same descriptor, behind the back of the stream's buffer.
     std::fflush(stdout);
-    vuxhost::BatchInterpreter(script.ReadAll()).Run();
+    vuxhost::BatchInterpreter(script.ReadAll(), {iBatchFile}).Run();
     return 0;
 }

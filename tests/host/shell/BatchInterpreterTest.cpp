@@ -45,8 +45,14 @@ TEST(BatchInterpreter, RunsTheLanguageOfPrinterScripts) {
         {"echo a^&b ^| \"^&\" ^^\nset B=1^>2\necho %B%", "a&b | \"^&\" ^\n1>2\n"},
         {"echo z> %BOX%\\in\necho y>> %BOX%\\in\nsort < \"%BOX%\\in\"\ntr a-z A-Z <%BOX%\\in| sort\nsort < %BOX%\\none",
          "y\nz\nY\nZ\n"},
+        {"echo [%1][%*][%9%]\nset A=2\necho %%A%% %A% 100% a", "[][][]\n%A% 2 100 a\n"},
+        {"rem Q^%\necho swallowed\nrem Q^%UNSET%\necho swallowed\nrem Q^%1\necho swallowed\nrem Q^%%^%\necho swallowed",
+         ""},
+        {"echo a^\n&echo b\necho c^^\necho \"d^\"\necho e^^^\n^^f %UNSET%^\n\necho g^",
+         "a&echo b\nc^\n\"d^\"\ne^^f \ng\n"},
     };
     for (const auto& [script, output] : cases) EXPECT_EQ(OutputOf(script), output) << script;
+    EXPECT_EQ(OutputOf("echo %0"), SandboxPath("script.bat") + "\n");
     EXPECT_EQ(std::getenv("ZZ_A"), nullptr);
     EXPECT_EQ(VUXStartProcess(SandboxPath("absent.bat").c_str()), -1);
 }

@@ -32,10 +32,12 @@ vuxhost::SpooledJob SpoolEmptyJob(VUXPrinterDevice& ioDevice, const VUXPrintPara
     return vuxhost::SpooledJobs().back();
 }
 
-VUXPrinter WithScripts(const std::string& iRunTime, const std::string& iExecution) {
-    return ReadPrinter(WriteFile("p.plot_cfg", "*COM Plotter\n*EXPORT EPS\n*BEGIN_WINDOWS_RTIME\n" + iRunTime +
-                                                   "\n*END_WINDOWS_RTIME\n*BEGIN_WINDOWS_EXEC\n" + iExecution +
-                                                   "\n*END_WINDOWS_EXEC\n"));
+/// Each device reads its printer's description file again, so printers that live side by side need files of their own.
+VUXPrinter WithScripts(const std::string& iRunTime, const std::string& iExecution,
+                       const std::string& iFile = "p.plot_cfg") {
+    return ReadPrinter(WriteFile(iFile, "*COM Plotter\n*EXPORT EPS\n*BEGIN_WINDOWS_RTIME\n" + iRunTime +
+                                            "\n*END_WINDOWS_RTIME\n*BEGIN_WINDOWS_EXEC\n" + iExecution +
+                                            "\n*END_WINDOWS_EXEC\n"));
 }
 
 bool IsPostscript(const std::string& iPath) { return ReadFile(iPath).starts_with("%!PS"); }
@@ -228,6 +230,75 @@ TEST(DescribedPrinterDevice, NoScriptRunsWithAValueThatItsLinesCannotCarry) {
     EXPECT_FALSE(fs::exists("log"));
     EXPECT_EQ(std::getenv("VUXOUT"), nullptr);
     EXPECT_FALSE(fs::exists("trap"));
+}
+
+// A value that one job could not hand to its scripts, or left there without naming it, is judged with that job only.
+TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
+    const VUXPrinter naming =
+        WithScripts("set VUXOUT=out.ps", "if exist \"%VUXOUT%\" echo %VUXOUT%>> log", "naming.plot_cfg");
+    const auto printsOnNaming = [&](const std::string& iCase, const VUXPrintParameters& iParameters = {}) {
+        fs::remove("log");
+        VUXPrinterDevice device(&naming);
+        EXPECT_EQ(PrintLine(device, iParameters), 1) << iCase;
+        EXPECT_EQ(ReadFile("log"), SandboxPath("out.ps") + "\n") << iCase;
+    };
+
+    const VUXPrinter leaving = WithScripts("set VUXOUT=q\"b.ps", "echo b>> other", "leaving.plot_cfg");
+    VUXPrinterDevice left(&leaving);
+    EXPECT_EQ(PrintLine(left), 1);
+    EXPECT_TRUE(IsPostscript("q\"b.ps"));
+    printsOnNaming("left by a job");
+
+    VUXPrinterManager::Write(leaving, VUXPrintStream("q\"b.ps", "EPS"), 1);
+    printsOnNaming("left by Write");
+
+    const VUXPrinter refused = WithScripts("set VUXOUT=q\"c.ps", "echo %VUXOUT%>> log", "refused.plot_cfg");
+    VUXPrinterDevice refusedDevice(&refused);
+    EXPECT_EQ(PrintLine(refusedDevice), 0);
+    EXPECT_FALSE(fs::exists("q\"c.ps"));
+    printsOnNaming("refused");
+
+    // A job whose form has no orientation of its own publishes none.
+    const VUXPrinter orienting =
+        WithScripts("set VUXPRT_PAPER_ORIENTATION=a\"b\nset VUXOUT=o.ps", "echo o>> other", "orienting.plot_cfg");
+    VUXPrinterDevice orientingDevice(&orienting);
+    EXPECT_EQ(PrintLine(orientingDevice), 1);
+    const VUXPrinter orientationNaming =
+        WithScripts("set VUXOUT=out.ps", "echo [%VUXPRT_PAPER_ORIENTATION%]>> log", "orientation.plot_cfg");
+    VUXPrintParameters automatic;
+    automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
+    VUXPrinterDevice orientationDevice(&orientationNaming);
+    fs::remove("log");
+    EXPECT_EQ(PrintLine(orientationDevice, automatic), 1);
+    EXPECT_EQ(ReadFile("log"), "[]\n");
+
+    // As it may be from the host's own start.
+    setenv("VUXOUT", "q\"d.ps", 1);
+    VUXPrinter defaults = DescribedBy("absent.plot_cfg");
+    VUXPrinterDevice defaultDevice(&defaults);
+    EXPECT_EQ(OutputOf([&] { EXPECT_EQ(PrintLine(defaultDevice), 1); }),
+              "\"Generated file written on " + SandboxPath("tmp/vuxout.out") + "\"\n");
+    EXPECT_FALSE(fs::exists("trap"));
+}
+
+// The scripts' own batch and listing files would have to be named in batch lines.
+TEST(DescribedPrinterDevice, NoScriptRunsUnderATemporaryFolderThatNoLineCanName) {
+    for (const std::string name : {"q\"b", "a\nb"}) {
+        const std::string temporary = SandboxPath(name);
+        fs::create_directory(temporary);
+        setenv("TMPDIR", temporary.c_str(), 1);
+        for (const VUXPrinter& printer :
+             {DescribedBy("absent.plot_cfg"), WithScripts("echo run>> log", "echo x>> log")}) {
+            VUXPrinterDevice device(&printer);
+            EXPECT_EQ(PrintLine(device), 0) << name;
+            EXPECT_TRUE(fs::is_empty(temporary)) << name;
+            VUXPrinterDevice toFile(&printer, SandboxPath("out.ps"));
+            EXPECT_EQ(PrintLine(toFile), 1) << name;
+            EXPECT_TRUE(IsPostscript("out.ps")) << name;
+            fs::remove("out.ps");
+        }
+        EXPECT_FALSE(fs::exists("log")) << name;
+    }
 }
 
 TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {

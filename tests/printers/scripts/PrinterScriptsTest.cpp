@@ -75,8 +75,8 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
             }
             EXPECT_EQ(output, folder + "/vuxout.out") << name;
             ASSERT_FALSE(script.empty()) << name;
-            // A comment cannot hold a broken parameter.
-            const bool hasRemark = name.find("%~") == std::string::npos;
+            // A comment holds neither a broken parameter nor a variable.
+            const bool hasRemark = name.find("%PATH%") == std::string::npos;
             EXPECT_EQ(script.front(), hasRemark ? "rem Default:" + folder + "/vuxout.out"
                                                 : "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet")
                 << name;
@@ -89,10 +89,14 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
 
 TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
     const std::pair<std::string, bool> cases[] = {
-        {"", true},       {"Queue", true}, {"a & b | c > d < e", true},
-        {"a\"b", true},   {"a^b!", true},  {"Queue\ntouch", false},
-        {"a\rb", false},  {"100%", true},  {"%PATH%", true},
-        {"%~dp0", false}, {"a^", false},
+        {"", true},           {"Queue", true}, {"a & b | c > d < e", true},
+        {"a\"b", true},       {"a^b!", true},  {"Queue\ntouch", false},
+        {"a\rb", false},      {"100%", true},  {"%PATH%", false},
+        {"%~dp0", false},     {"a^", false},   {"Q^%", false},
+        {"Q^%UNSET%", false}, {"Q^%1", false}, {"Q^%*", false},
+        {"Q^%%^%", false},    {"Q^^^", false}, {"Q^^%^^^%", false},
+        {"Q^^", true},        {"Q^%%", true},  {"Q^%x^^", true},
+        {"Q%PATH%x", false},  {"Q%0x", false}, {"Q\"^", false},
     };
     for (const auto& [queue, isCarried] : cases) {
         VUXPrinter printer;
@@ -104,6 +108,19 @@ TEST(DefaultScripts, TheExecutionScriptNamesOnlyAQueueThatACommentCanHold) {
                                                : R"(if exist "%VUXOUT%" echo "Generated file written on %VUXOUT%")")
             << queue;
         EXPECT_EQ(printer.GetExecDefault().Bytes(), isCarried ? queue : "") << queue;
+    }
+}
+
+// The interpreter replaces percent signs before it looks for a caret that joins the next line to the comment.
+TEST(DefaultScripts, NoQueueNameJoinsTheNextLineToTheComment) {
+    const std::string output = WriteFile("out.ps", "%!PS");
+    for (const std::string queue :
+         {"Q^%", "Q^%UNSET%", "Q^%1", "Q^%*", "Q^%%^%", "Q^^^", "Q^^%^^^%", "Q^%9%", "Q^^", "Q^%x^^", "100% ^^"}) {
+        VUXPrinter printer = DescribedBy("absent.plot_cfg");
+        vuxprt::UseDefaultExecutionScript(printer, queue);
+        EXPECT_EQ(OutputOf([&] { Manager::Write(printer, VUXPrintStream(output, "EPS"), 1); }),
+                  "\"Generated file written on " + output + "\"\n")
+            << queue;
     }
 }
 
