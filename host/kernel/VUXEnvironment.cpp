@@ -3,18 +3,55 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <pwd.h>
+#include <strings.h>
 #include <unistd.h>
 
-const char* VUXGetEnv(const char* iName) { return iName ? std::getenv(iName) : nullptr; }
+namespace {
+
+/// The names in the environment that Windows takes for iName, which ignores case there; an exact one comes first.
+std::vector<std::string> NamesLike(std::string_view iName) {
+    std::vector<std::string> names;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view assignment = *entry;
+        const std::string_view name = assignment.substr(0, assignment.find('='));
+        if (name.size() != iName.size() || strncasecmp(name.data(), iName.data(), name.size()) != 0) continue;
+        names.emplace(name == iName ? names.begin() : names.end(), name);
+    }
+    return names;
+}
+
+}  // namespace
+
+const char* VUXGetEnv(const char* iName) {
+    if (!iName) return nullptr;
+    if (const char* value = std::getenv(iName)) return value;
+    const std::vector<std::string> names = NamesLike(iName);
+    return names.empty() ? nullptr : std::getenv(names.front().c_str());
+}
 
 int VUXPutEnv(const char* iAssignment) {
     const char* equals = iAssignment ? std::strchr(iAssignment, '=') : nullptr;
     if (!equals) return -1;
     const std::string name(iAssignment, equals);
     const char* value = equals + 1;
-    return *value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    // As on Windows, a variable keeps the spelling that it was first given, and one name in another case is the same
+    // variable: "vuxout=x" sets VUXOUT, and "VUXOUT=" removes vuxout.
+    std::vector<std::string> names = NamesLike(name);
+    if (!*value) {
+        if (names.empty()) return unsetenv(name.c_str());
+        for (const std::string& spelling : names) unsetenv(spelling.c_str());
+        return 0;
+    }
+    const std::string kept = names.empty() ? name : names.front();
+    for (const std::string& spelling : names) {
+        if (spelling != kept) unsetenv(spelling.c_str());
+    }
+    return setenv(kept.c_str(), value, 1);
 }
 
 std::optional<VUXUnicodeString> VUXGetLoginName() {

@@ -4,10 +4,11 @@
 
 #include "host/kernel/VUXUnicodeString.h"
 
-/// The value of an environment variable; null when it is not set.
+/// The value of an environment variable; null when it is not set. Names ignore case, as on Windows.
 const char* VUXGetEnv(const char* iName);
 
-/// Applies "NAME=VALUE" to the environment, from a copy; "NAME=" removes the variable. Answers 0 on success.
+/// Applies "NAME=VALUE" to the environment, from a copy; "NAME=" removes the variable. Names ignore case, as on
+/// Windows: a variable that is set already keeps its spelling. Answers 0 on success.
 int VUXPutEnv(const char* iAssignment);
 
 /// The user's name, from LOGNAME, USER or the account database.

@@ -57,6 +57,27 @@ TEST(Files, TakeEitherSeparatorAndReportFailures) {
     EXPECT_EQ(std::filesystem::status(temporary->Bytes()).permissions(), perms::owner_read | perms::owner_write);
 }
 
+// A script that writes a variable in another case must set the one the library reads, as it does on Windows.
+TEST(Environment, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
+    setenv("vuxdemo", "lower", 1);
+    EXPECT_STREQ(VUXGetEnv("VUXDEMO"), "lower");
+    EXPECT_EQ(VUXPutEnv("VuxDemo=mixed"), 0);
+    EXPECT_STREQ(std::getenv("vuxdemo"), "mixed");
+    EXPECT_EQ(std::getenv("VuxDemo"), nullptr);
+
+    // Of two spellings that the host's start may give, the exact one is read, and one assignment leaves one.
+    setenv("VUXDEMO", "upper", 1);
+    EXPECT_STREQ(VUXGetEnv("VUXDEMO"), "upper");
+    EXPECT_STREQ(VUXGetEnv("vuxdemo"), "mixed");
+    EXPECT_EQ(VUXPutEnv("VUXDEMO=one"), 0);
+    EXPECT_STREQ(VUXGetEnv("vuxdemo"), "one");
+    EXPECT_EQ(std::getenv("vuxdemo"), nullptr);
+
+    EXPECT_EQ(VUXPutEnv("vuxDEMO="), 0);
+    EXPECT_EQ(VUXGetEnv("VUXDEMO"), nullptr);
+    EXPECT_EQ(VUXGetEnv("VUXDEM"), nullptr);
+}
+
 TEST(Catalog, BuildsAMessageOrFallsBack) {
     WriteFile("catalogs/Demo.messages", "# Size = no\nSize = %1 by %2 %\nEmpty =\n");
     VUXPutEnv(("VUXMsgCatalogPath=" + SandboxPath("catalogs")).c_str());

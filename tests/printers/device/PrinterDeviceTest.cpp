@@ -272,6 +272,14 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_EQ(PrintLine(orientationDevice, automatic), 1);
     EXPECT_EQ(ReadFile("log"), "[]\n");
 
+    // Windows takes a variable named in another case for the same one, also before any job has named it.
+    unsetenv("VUXOUT");
+    const VUXPrinter lowerCase = WithScripts("set vuxout=q\"e.ps", "echo e>> other", "lower.plot_cfg");
+    VUXPrinterDevice lowerCaseDevice(&lowerCase);
+    EXPECT_EQ(PrintLine(lowerCaseDevice), 1);
+    EXPECT_TRUE(IsPostscript("q\"e.ps"));
+    printsOnNaming("left in lower case");
+
     // As it may be from the host's own start.
     setenv("VUXOUT", "q\"d.ps", 1);
     VUXPrinter defaults = DescribedBy("absent.plot_cfg");
