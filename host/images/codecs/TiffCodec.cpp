@@ -122,35 +122,71 @@ unsigned char Unpremultiplied(std::uint32_t iChannel, std::uint32_t iAlpha) {
                : static_cast<unsigned char>(std::min<std::uint32_t>(255, (iChannel * 255 + iAlpha / 2) / iAlpha));
 }
 
-/// Packs libtiff's pixels, top row first, into the image's own format.
-void StorePixels(const std::vector<std::uint32_t>& iPixels, bool iIsPremultiplied, VUXPixelImage& oImage) {
+/// Where the file's first row and column go, for each orientation from 1 to 8. From 5 on, the file's rows become
+/// columns, so the picture is shown turned a quarter.
+struct Placement {
+    bool swapsAxes;
+    bool reversesRows;     ///< The file's last row comes first.
+    bool reversesColumns;  ///< The file's last column comes first.
+};
+
+constexpr Placement kPlacements[] = {
+    {false, false, false}, {false, false, true}, {false, true, true}, {false, true, false},
+    {true, false, false},  {true, true, false},  {true, true, true},  {true, false, true},
+};
+
+Placement PlacementOf(std::uint16_t iOrientation) {
+    // libtiff falls back to the first orientation for a value it does not know.
+    const bool isKnown = iOrientation >= ORIENTATION_TOPLEFT && iOrientation <= ORIENTATION_LEFTBOT;
+    return kPlacements[isKnown ? iOrientation - ORIENTATION_TOPLEFT : 0];
+}
+
+/// Packs libtiff's pixels, in the file's own order, into the image's format and orientation.
+void StorePixels(const std::uint32_t* iPixels, std::int64_t iColumns, std::int64_t iRows, Placement iPlacement,
+                 bool iIsPremultiplied, VUXPixelImage& oImage) {
     const int channels = oImage.GetbytesPerPixel();
     const bool hasAlpha = channels == 2 || channels == 4;
     const int colors = hasAlpha ? channels - 1 : channels;
+    // The steps through the file's pixels along a row of the image and down to its next row.
+    std::int64_t alongRow = iPlacement.reversesColumns ? -1 : 1;
+    std::int64_t downward = iPlacement.reversesRows ? -iColumns : iColumns;
+    if (iPlacement.swapsAxes) std::swap(alongRow, downward);
+    const std::int64_t first =
+        (iPlacement.reversesRows ? (iRows - 1) * iColumns : 0) + (iPlacement.reversesColumns ? iColumns - 1 : 0);
+
     unsigned char* target = oImage.GetPixelsToModify();
-    for (const std::uint32_t pixel : iPixels) {
-        const std::uint32_t alpha = TIFFGetA(pixel);
-        const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
-        for (int channel = 0; channel < colors; ++channel) {
-            *target++ =
-                iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
+    for (int y = 0; y < oImage.GetHeight(); ++y) {
+        for (int x = 0; x < oImage.GetWidth(); ++x) {
+            const std::uint32_t pixel = iPixels[first + y * downward + x * alongRow];
+            const std::uint32_t alpha = TIFFGetA(pixel);
+            const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
+            for (int channel = 0; channel < colors; ++channel) {
+                *target++ =
+                    iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
+            }
+            if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
         }
-        if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
     }
 }
 
 /// The reader has begun; it ends with the caller.
 VUXRef<VUXPixelImage> ReadPixels(TIFFRGBAImage& ioReader, Alpha iAlpha) {
-    auto image = CreateDecodingTarget(ioReader.width, ioReader.height, FormatOf(ioReader, iAlpha != Alpha::kNone));
+    const std::int64_t columns = ioReader.width;
+    const std::int64_t rows = ioReader.height;
+    const Placement placement = PlacementOf(ioReader.orientation);
+    auto image = CreateDecodingTarget(placement.swapsAxes ? rows : columns, placement.swapsAxes ? columns : rows,
+                                      FormatOf(ioReader, iAlpha != Alpha::kNone));
     if (!image) return nullptr;
-    std::vector<std::uint32_t> pixels(std::size_t{ioReader.width} * ioReader.height);
-    ioReader.req_orientation = ORIENTATION_TOPLEFT;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(columns * rows));
+    // Asked for the orientation that it has, libtiff leaves the rows and columns as they are stored.
+    ioReader.req_orientation = ioReader.orientation;
     if (!TIFFRGBAImageGet(&ioReader, pixels.data(), ioReader.width, ioReader.height)) return nullptr;
-    StorePixels(pixels, iAlpha == Alpha::kPremultiplied, *image);
+    StorePixels(pixels.data(), columns, rows, placement, iAlpha == Alpha::kPremultiplied, *image);
     return image;
 }
 
-/// A resolution without a unit gives only the shape of the pixels, which is left alone.
+/// A resolution without a unit gives only the shape of the pixels, which is left alone. The file's resolution across
+/// goes down the image when the picture is turned.
 void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
     float columns = 0;
     float rows = 0;
@@ -159,6 +195,9 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
         !TIFFGetFieldDefaulted(iTiff, TIFFTAG_RESOLUTIONUNIT, &unit)) {
         return;
     }
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ORIENTATION, &orientation);
+    if (PlacementOf(orientation).swapsAxes) std::swap(columns, rows);
     if (unit == RESUNIT_INCH) SetResolution(ioImage, columns, rows, kMillimetresPerInch);
     if (unit == RESUNIT_CENTIMETER) SetResolution(ioImage, columns, rows, kMillimetresPerCentimetre);
 }

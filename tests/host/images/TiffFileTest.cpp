@@ -256,6 +256,42 @@ TEST(TiffFiles, ReadPicturesCutIntoSeveralTiles) {
     }
 }
 
+TEST(TiffFiles, ShowEachOrientationAsTheFileStatesIt) {
+    // The file's rows are 1 2 3 and 4 5 6, and its pixels are 0.1 mm across and 0.2 mm down. From orientation 5 on,
+    // its first row becomes a column, so the picture stands 2 wide and 3 tall and its pixel sizes trade places.
+    struct Shown {
+        std::uint16_t orientation;
+        int width;
+        Bytes pixels;
+    };
+    const Shown shown[] = {
+        {ORIENTATION_TOPLEFT, 3, {1, 2, 3, 4, 5, 6}},  {ORIENTATION_TOPRIGHT, 3, {3, 2, 1, 6, 5, 4}},
+        {ORIENTATION_BOTRIGHT, 3, {6, 5, 4, 3, 2, 1}}, {ORIENTATION_BOTLEFT, 3, {4, 5, 6, 1, 2, 3}},
+        {ORIENTATION_LEFTTOP, 2, {1, 4, 2, 5, 3, 6}},  {ORIENTATION_RIGHTTOP, 2, {4, 1, 5, 2, 6, 3}},
+        {ORIENTATION_RIGHTBOT, 2, {6, 3, 5, 2, 4, 1}}, {ORIENTATION_LEFTBOT, 2, {3, 6, 2, 5, 1, 4}},
+    };
+    for (const bool isTiled : {false, true}) {
+        for (const auto& [orientation, width, pixels] : shown) {
+            SCOPED_TRACE(testing::Message() << orientation << (isTiled ? " in a tile" : ""));
+            const Layout layout = {.photometric = PHOTOMETRIC_MINISBLACK,
+                                   .samples = 1,
+                                   .orientation = orientation,
+                                   .isTiled = isTiled,
+                                   .resolutionUnit = RESUNIT_INCH,
+                                   .xResolution = 254,
+                                   .yResolution = 127};
+            const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(WriteTiff(layout, {1, 2, 3, 4, 5, 6})));
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->GetWidth(), width);
+            EXPECT_EQ(image->GetHeight(), 6 / width);
+            EXPECT_EQ(PixelsOf(image), pixels);
+            const bool isTurned = width == 2;
+            EXPECT_FLOAT_EQ(image->GetXPixelSize(), isTurned ? 0.2f : 0.1f);
+            EXPECT_FLOAT_EQ(image->GetYPixelSize(), isTurned ? 0.1f : 0.2f);
+        }
+    }
+}
+
 TEST(TiffFiles, TakeThePixelSizeThatTheyState) {
     struct Resolution {
         std::uint16_t unit;
