@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -109,6 +110,79 @@ bool HasDecodableTiles(TIFF* iTiff) {
                                    TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
 }
 
+/// The most bytes that one byte of data can decode to in a compression that has such a bound, for rows of iRowBytes;
+/// 0 for one that has none, where a few bytes may stand for any picture.
+std::uint64_t MostDecodedPerByte(std::uint16_t iCompression, std::uint64_t iRowBytes) {
+    switch (iCompression) {
+        case COMPRESSION_NONE:
+            return 1;
+        case COMPRESSION_PACKBITS:
+            return 64;  // Two bytes repeat one 128 times.
+        case COMPRESSION_LZW:
+            return 4096;  // A code of 9 bits or more stands for at most 4096 bytes.
+        case COMPRESSION_ADOBE_DEFLATE:
+        case COMPRESSION_DEFLATE:
+            return 1032;  // A match of 258 bytes takes two bits at least.
+        case COMPRESSION_PIXARLOG:
+            return 2 * 1032;  // Deflated 16-bit samples, each decoded to as many as 4 bytes.
+        // A row that repeats the one above takes a single bit.
+        case COMPRESSION_CCITTRLE:
+        case COMPRESSION_CCITTRLEW:
+        case COMPRESSION_CCITTFAX3:
+        case COMPRESSION_CCITTFAX4:
+            return 8 * iRowBytes;
+        // Each block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of them.
+        case COMPRESSION_OJPEG:
+        case COMPRESSION_JPEG:
+            return 4096;
+        case COMPRESSION_NEXT:
+        case COMPRESSION_THUNDERSCAN:
+            return 64;  // A byte repeats a pixel at most 64 times.
+        case COMPRESSION_SGILOG:
+        case COMPRESSION_SGILOG24:
+            return 1024;
+        case COMPRESSION_LZMA:
+            return 16384;  // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes
+                           // takes a dozen.
+        case COMPRESSION_ZSTD:
+            return 32768;  // A block of 128 KiB that repeats a byte takes four.
+        default:
+            return 0;
+    }
+}
+
+/// The bytes that a strip or tile must decode to.
+std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
+    if (TIFFIsTiled(iTiff)) return TIFFTileSize64(iTiff);
+    std::uint32_t height = 0;
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    const std::uint64_t rows = std::clamp<std::uint64_t>(rowsPerStrip, 1, std::max<std::uint32_t>(height, 1));
+    const std::uint64_t stripsPerPlane = (height + rows - 1) / rows;
+    const std::uint64_t firstRow = stripsPerPlane == 0 ? 0 : iStrip % stripsPerPlane * rows;
+    return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
+}
+
+/// Whether every strip or tile lies within the file and holds enough bytes to decode to what it must. This is known
+/// before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. Strips of planes that are
+/// never shown must be whole too.
+bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsCODECConfigured(compression)) return false;
+    const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
+    const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
+    const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
+    for (std::uint32_t strip = 0; strip < strips; ++strip) {
+        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, strip);
+        const std::uint64_t bytes = TIFFGetStrileByteCount(iTiff, strip);
+        if (bytes == 0 || offset > iFileBytes || bytes > iFileBytes - offset) return false;
+        if (perByte != 0 && bytes < (DecodedBytesOf(iTiff, strip) + perByte - 1) / perByte) return false;
+    }
+    return true;
+}
+
 /// Grey files stay grey, as PNG's do; colours of every other kind become RGB.
 VUXPixelImageFormat FormatOf(const TIFFRGBAImage& iReader, bool iHasAlpha) {
     const bool isGrey = iReader.photometric == PHOTOMETRIC_MINISBLACK || iReader.photometric == PHOTOMETRIC_MINISWHITE;
@@ -169,19 +243,25 @@ void StorePixels(const std::uint32_t* iPixels, std::int64_t iColumns, std::int64
     }
 }
 
+/// Memory for libtiff's pixels that costs nothing until they are written, so that a file whose data runs out early
+/// is refused before it has cost the whole picture.
+using Pixels = std::unique_ptr<std::uint32_t[], decltype(&std::free)>;
+
 /// The reader has begun; it ends with the caller.
 VUXRef<VUXPixelImage> ReadPixels(TIFFRGBAImage& ioReader, Alpha iAlpha) {
     const std::int64_t columns = ioReader.width;
     const std::int64_t rows = ioReader.height;
+    if (!IsDecodableSize(columns, rows)) return nullptr;
+    const Pixels pixels(static_cast<std::uint32_t*>(std::calloc(columns * rows, sizeof(std::uint32_t))), std::free);
+    if (!pixels) return nullptr;
+    // Asked for the orientation that it has, libtiff leaves the rows and columns as they are stored.
+    ioReader.req_orientation = ioReader.orientation;
+    if (!TIFFRGBAImageGet(&ioReader, pixels.get(), ioReader.width, ioReader.height)) return nullptr;
+
     const Placement placement = PlacementOf(ioReader.orientation);
     auto image = CreateDecodingTarget(placement.swapsAxes ? rows : columns, placement.swapsAxes ? columns : rows,
                                       FormatOf(ioReader, iAlpha != Alpha::kNone));
-    if (!image) return nullptr;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(columns * rows));
-    // Asked for the orientation that it has, libtiff leaves the rows and columns as they are stored.
-    ioReader.req_orientation = ioReader.orientation;
-    if (!TIFFRGBAImageGet(&ioReader, pixels.data(), ioReader.width, ioReader.height)) return nullptr;
-    StorePixels(pixels.data(), columns, rows, placement, iAlpha == Alpha::kPremultiplied, *image);
+    if (image) StorePixels(pixels.get(), columns, rows, placement, iAlpha == Alpha::kPremultiplied, *image);
     return image;
 }
 
@@ -207,7 +287,7 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
 VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
     MemoryFile file{iBytes};
     const TiffHandle tiff = Open(file);
-    if (!tiff || !HasDecodableTiles(tiff.get())) return nullptr;
+    if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes.size())) return nullptr;
 
     const Alpha alpha = TakeSamplesAsStored(tiff.get());
     char reason[1024];
