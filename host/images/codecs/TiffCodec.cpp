@@ -110,45 +110,41 @@ bool HasDecodableTiles(TIFF* iTiff) {
                                    TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
 }
 
-/// The most bytes that one byte of data can decode to in a compression that has such a bound, for rows of iRowBytes;
-/// 0 for one that has none, where a few bytes may stand for any picture.
+/// How far a byte of data can expand in each compression that bounds it. Fax bounds rows, since a row that repeats
+/// the one above takes a single bit. In the others a few bytes may stand for any picture.
+struct Expansion {
+    std::uint16_t compression;
+    std::uint64_t bytesPerByte;
+    std::uint64_t rowsPerByte = 0;
+};
+
+constexpr Expansion kExpansions[] = {
+    {COMPRESSION_NONE, 1},
+    {COMPRESSION_PACKBITS, 64},         // Two bytes repeat one 128 times.
+    {COMPRESSION_LZW, 4096},            // A code of 9 bits or more stands for 4096 bytes at most.
+    {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
+    {COMPRESSION_DEFLATE, 1032},
+    {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
+    // A block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of them.
+    {COMPRESSION_JPEG, 4096},
+    {COMPRESSION_NEXT, 64},  // A byte repeats a pixel 64 times at most.
+    {COMPRESSION_THUNDERSCAN, 64},
+    {COMPRESSION_SGILOG, 1024},
+    {COMPRESSION_SGILOG24, 1024},
+    // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes takes a dozen choices.
+    {COMPRESSION_LZMA, 16384},
+    {COMPRESSION_ZSTD, 32768},  // A block of 128 KiB that repeats a byte takes four.
+    {COMPRESSION_CCITTRLE, 0, 8},
+    {COMPRESSION_CCITTRLEW, 0, 8},
+    {COMPRESSION_CCITTFAX3, 0, 8},
+    {COMPRESSION_CCITTFAX4, 0, 8},
+};
+
+/// The most bytes that a byte of data decodes to, for rows of iRowBytes; 0 when there is no bound.
 std::uint64_t MostDecodedPerByte(std::uint16_t iCompression, std::uint64_t iRowBytes) {
-    switch (iCompression) {
-        case COMPRESSION_NONE:
-            return 1;
-        case COMPRESSION_PACKBITS:
-            return 64;  // Two bytes repeat one 128 times.
-        case COMPRESSION_LZW:
-            return 4096;  // A code of 9 bits or more stands for at most 4096 bytes.
-        case COMPRESSION_ADOBE_DEFLATE:
-        case COMPRESSION_DEFLATE:
-            return 1032;  // A match of 258 bytes takes two bits at least.
-        case COMPRESSION_PIXARLOG:
-            return 2 * 1032;  // Deflated 16-bit samples, each decoded to as many as 4 bytes.
-        // A row that repeats the one above takes a single bit.
-        case COMPRESSION_CCITTRLE:
-        case COMPRESSION_CCITTRLEW:
-        case COMPRESSION_CCITTFAX3:
-        case COMPRESSION_CCITTFAX4:
-            return 8 * iRowBytes;
-        // Each block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of them.
-        case COMPRESSION_OJPEG:
-        case COMPRESSION_JPEG:
-            return 4096;
-        case COMPRESSION_NEXT:
-        case COMPRESSION_THUNDERSCAN:
-            return 64;  // A byte repeats a pixel at most 64 times.
-        case COMPRESSION_SGILOG:
-        case COMPRESSION_SGILOG24:
-            return 1024;
-        case COMPRESSION_LZMA:
-            return 16384;  // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes
-                           // takes a dozen.
-        case COMPRESSION_ZSTD:
-            return 32768;  // A block of 128 KiB that repeats a byte takes four.
-        default:
-            return 0;
-    }
+    const auto found = std::ranges::find(kExpansions, iCompression, &Expansion::compression);
+    if (found == std::end(kExpansions)) return 0;
+    return found->rowsPerByte != 0 ? found->rowsPerByte * iRowBytes : found->bytesPerByte;
 }
 
 /// The bytes that a strip or tile must decode to.
@@ -164,20 +160,23 @@ std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
     return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
 }
 
-/// Whether every strip or tile lies within the file and holds enough bytes to decode to what it must. This is known
-/// before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. Strips of planes that are
-/// never shown must be whole too.
+/// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
+/// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
+/// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
+/// must be there too. Old-style JPEG is left alone: libtiff finds its data without them.
 bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
     if (!TIFFIsCODECConfigured(compression)) return false;
+    if (compression == COMPRESSION_OJPEG) return true;
     const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
     const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
     const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
     for (std::uint32_t strip = 0; strip < strips; ++strip) {
         const std::uint64_t offset = TIFFGetStrileOffset(iTiff, strip);
-        const std::uint64_t bytes = TIFFGetStrileByteCount(iTiff, strip);
-        if (bytes == 0 || offset > iFileBytes || bytes > iFileBytes - offset) return false;
+        if (offset >= iFileBytes) return false;
+        const std::uint64_t bytes = std::min(TIFFGetStrileByteCount(iTiff, strip), iFileBytes - offset);
+        if (bytes == 0) return false;
         if (perByte != 0 && bytes < (DecodedBytesOf(iTiff, strip) + perByte - 1) / perByte) return false;
     }
     return true;
