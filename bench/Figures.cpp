@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     bench::KeepFreedMemory();
     bench::RegisterPrinting();
     bench::RegisterDrawing();
+    bench::RegisterPictures();
     bench::RegisterSubsetting();
 
     bench::BestTimes reporter;

@@ -23,6 +23,7 @@ void Figure(const std::string& iTitle, double iLimit, std::function<double()> iM
 void TimeRatio(const std::string& iTitle, double iLimit, const std::string& iTiming, const std::string& iYardstick);
 
 void RegisterDrawing();
+void RegisterPictures();
 void RegisterPrinting();
 void RegisterSubsetting();
 

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -109,6 +110,78 @@ bool HasDecodableTiles(TIFF* iTiff) {
                                    TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
 }
 
+/// How far a byte of data can expand in each compression that bounds it. Fax bounds rows, since a row that repeats
+/// the one above takes a single bit. In the others a few bytes may stand for any picture.
+struct Expansion {
+    std::uint16_t compression;
+    std::uint64_t bytesPerByte;
+    std::uint64_t rowsPerByte = 0;
+};
+
+constexpr Expansion kExpansions[] = {
+    {COMPRESSION_NONE, 1},
+    {COMPRESSION_PACKBITS, 64},         // Two bytes repeat one 128 times.
+    {COMPRESSION_LZW, 4096},            // A code of 9 bits or more stands for 4096 bytes at most.
+    {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
+    {COMPRESSION_DEFLATE, 1032},
+    {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
+    // A block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of them.
+    {COMPRESSION_JPEG, 4096},
+    {COMPRESSION_NEXT, 64},  // A byte repeats a pixel 64 times at most.
+    {COMPRESSION_THUNDERSCAN, 64},
+    {COMPRESSION_SGILOG, 1024},
+    {COMPRESSION_SGILOG24, 1024},
+    // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes takes a dozen choices.
+    {COMPRESSION_LZMA, 16384},
+    {COMPRESSION_ZSTD, 32768},  // A block of 128 KiB that repeats a byte takes four.
+    {COMPRESSION_CCITTRLE, 0, 8},
+    {COMPRESSION_CCITTRLEW, 0, 8},
+    {COMPRESSION_CCITTFAX3, 0, 8},
+    {COMPRESSION_CCITTFAX4, 0, 8},
+};
+
+/// The most bytes that a byte of data decodes to, for rows of iRowBytes; 0 when there is no bound.
+std::uint64_t MostDecodedPerByte(std::uint16_t iCompression, std::uint64_t iRowBytes) {
+    const auto found = std::ranges::find(kExpansions, iCompression, &Expansion::compression);
+    if (found == std::end(kExpansions)) return 0;
+    return found->rowsPerByte != 0 ? found->rowsPerByte * iRowBytes : found->bytesPerByte;
+}
+
+/// The bytes that a strip or tile must decode to.
+std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
+    if (TIFFIsTiled(iTiff)) return TIFFTileSize64(iTiff);
+    std::uint32_t height = 0;
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    const std::uint64_t rows = std::clamp<std::uint64_t>(rowsPerStrip, 1, std::max<std::uint32_t>(height, 1));
+    const std::uint64_t stripsPerPlane = (height + rows - 1) / rows;
+    const std::uint64_t firstRow = stripsPerPlane == 0 ? 0 : iStrip % stripsPerPlane * rows;
+    return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
+}
+
+/// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
+/// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
+/// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
+/// must be there too. Old-style JPEG is left alone: libtiff finds its data without them.
+bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsCODECConfigured(compression)) return false;
+    if (compression == COMPRESSION_OJPEG) return true;
+    const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
+    const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
+    const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
+    for (std::uint32_t strip = 0; strip < strips; ++strip) {
+        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, strip);
+        if (offset >= iFileBytes) return false;
+        const std::uint64_t bytes = std::min(TIFFGetStrileByteCount(iTiff, strip), iFileBytes - offset);
+        if (bytes == 0) return false;
+        if (perByte != 0 && bytes < (DecodedBytesOf(iTiff, strip) + perByte - 1) / perByte) return false;
+    }
+    return true;
+}
+
 /// Grey files stay grey, as PNG's do; colours of every other kind become RGB.
 VUXPixelImageFormat FormatOf(const TIFFRGBAImage& iReader, bool iHasAlpha) {
     const bool isGrey = iReader.photometric == PHOTOMETRIC_MINISBLACK || iReader.photometric == PHOTOMETRIC_MINISWHITE;
@@ -122,35 +195,77 @@ unsigned char Unpremultiplied(std::uint32_t iChannel, std::uint32_t iAlpha) {
                : static_cast<unsigned char>(std::min<std::uint32_t>(255, (iChannel * 255 + iAlpha / 2) / iAlpha));
 }
 
-/// Packs libtiff's pixels, top row first, into the image's own format.
-void StorePixels(const std::vector<std::uint32_t>& iPixels, bool iIsPremultiplied, VUXPixelImage& oImage) {
+/// Where the file's first row and column go, for each orientation from 1 to 8. From 5 on, the file's rows become
+/// columns, so the picture is shown turned a quarter.
+struct Placement {
+    bool swapsAxes;
+    bool reversesRows;     ///< The file's last row comes first.
+    bool reversesColumns;  ///< The file's last column comes first.
+};
+
+constexpr Placement kPlacements[] = {
+    {false, false, false}, {false, false, true}, {false, true, true}, {false, true, false},
+    {true, false, false},  {true, true, false},  {true, true, true},  {true, false, true},
+};
+
+Placement PlacementOf(std::uint16_t iOrientation) {
+    // libtiff falls back to the first orientation for a value it does not know.
+    const bool isKnown = iOrientation >= ORIENTATION_TOPLEFT && iOrientation <= ORIENTATION_LEFTBOT;
+    return kPlacements[isKnown ? iOrientation - ORIENTATION_TOPLEFT : 0];
+}
+
+/// Packs libtiff's pixels, in the file's own order, into the image's format and orientation.
+void StorePixels(const std::uint32_t* iPixels, std::int64_t iColumns, std::int64_t iRows, Placement iPlacement,
+                 bool iIsPremultiplied, VUXPixelImage& oImage) {
     const int channels = oImage.GetbytesPerPixel();
     const bool hasAlpha = channels == 2 || channels == 4;
     const int colors = hasAlpha ? channels - 1 : channels;
+    // The steps through the file's pixels along a row of the image and down to its next row.
+    std::int64_t alongRow = iPlacement.reversesColumns ? -1 : 1;
+    std::int64_t downward = iPlacement.reversesRows ? -iColumns : iColumns;
+    if (iPlacement.swapsAxes) std::swap(alongRow, downward);
+    const std::int64_t first =
+        (iPlacement.reversesRows ? (iRows - 1) * iColumns : 0) + (iPlacement.reversesColumns ? iColumns - 1 : 0);
+
     unsigned char* target = oImage.GetPixelsToModify();
-    for (const std::uint32_t pixel : iPixels) {
-        const std::uint32_t alpha = TIFFGetA(pixel);
-        const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
-        for (int channel = 0; channel < colors; ++channel) {
-            *target++ =
-                iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
+    for (int y = 0; y < oImage.GetHeight(); ++y) {
+        for (int x = 0; x < oImage.GetWidth(); ++x) {
+            const std::uint32_t pixel = iPixels[first + y * downward + x * alongRow];
+            const std::uint32_t alpha = TIFFGetA(pixel);
+            const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
+            for (int channel = 0; channel < colors; ++channel) {
+                *target++ =
+                    iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
+            }
+            if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
         }
-        if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
     }
 }
 
+/// Memory for libtiff's pixels that costs nothing until they are written, so that a file whose data runs out early
+/// is refused before it has cost the whole picture.
+using Pixels = std::unique_ptr<std::uint32_t[], decltype(&std::free)>;
+
 /// The reader has begun; it ends with the caller.
 VUXRef<VUXPixelImage> ReadPixels(TIFFRGBAImage& ioReader, Alpha iAlpha) {
-    auto image = CreateDecodingTarget(ioReader.width, ioReader.height, FormatOf(ioReader, iAlpha != Alpha::kNone));
-    if (!image) return nullptr;
-    std::vector<std::uint32_t> pixels(std::size_t{ioReader.width} * ioReader.height);
-    ioReader.req_orientation = ORIENTATION_TOPLEFT;
-    if (!TIFFRGBAImageGet(&ioReader, pixels.data(), ioReader.width, ioReader.height)) return nullptr;
-    StorePixels(pixels, iAlpha == Alpha::kPremultiplied, *image);
+    const std::int64_t columns = ioReader.width;
+    const std::int64_t rows = ioReader.height;
+    if (!IsDecodableSize(columns, rows)) return nullptr;
+    const Pixels pixels(static_cast<std::uint32_t*>(std::calloc(columns * rows, sizeof(std::uint32_t))), std::free);
+    if (!pixels) return nullptr;
+    // Asked for the orientation that it has, libtiff leaves the rows and columns as they are stored.
+    ioReader.req_orientation = ioReader.orientation;
+    if (!TIFFRGBAImageGet(&ioReader, pixels.get(), ioReader.width, ioReader.height)) return nullptr;
+
+    const Placement placement = PlacementOf(ioReader.orientation);
+    auto image = CreateDecodingTarget(placement.swapsAxes ? rows : columns, placement.swapsAxes ? columns : rows,
+                                      FormatOf(ioReader, iAlpha != Alpha::kNone));
+    if (image) StorePixels(pixels.get(), columns, rows, placement, iAlpha == Alpha::kPremultiplied, *image);
     return image;
 }
 
-/// A resolution without a unit gives only the shape of the pixels, which is left alone.
+/// A resolution without a unit gives only the shape of the pixels, which is left alone. The file's resolution across
+/// goes down the image when the picture is turned.
 void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
     float columns = 0;
     float rows = 0;
@@ -159,6 +274,9 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
         !TIFFGetFieldDefaulted(iTiff, TIFFTAG_RESOLUTIONUNIT, &unit)) {
         return;
     }
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ORIENTATION, &orientation);
+    if (PlacementOf(orientation).swapsAxes) std::swap(columns, rows);
     if (unit == RESUNIT_INCH) SetResolution(ioImage, columns, rows, kMillimetresPerInch);
     if (unit == RESUNIT_CENTIMETER) SetResolution(ioImage, columns, rows, kMillimetresPerCentimetre);
 }
@@ -168,7 +286,7 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
 VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
     MemoryFile file{iBytes};
     const TiffHandle tiff = Open(file);
-    if (!tiff || !HasDecodableTiles(tiff.get())) return nullptr;
+    if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes.size())) return nullptr;
 
     const Alpha alpha = TakeSamplesAsStored(tiff.get());
     char reason[1024];

@@ -1,5 +1,9 @@
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -256,6 +260,42 @@ TEST(TiffFiles, ReadPicturesCutIntoSeveralTiles) {
     }
 }
 
+TEST(TiffFiles, ShowEachOrientationAsTheFileStatesIt) {
+    // The file's rows are 1 2 3 and 4 5 6, and its pixels are 0.1 mm across and 0.2 mm down. From orientation 5 on,
+    // its first row becomes a column, so the picture stands 2 wide and 3 tall and its pixel sizes trade places.
+    struct Shown {
+        std::uint16_t orientation;
+        int width;
+        Bytes pixels;
+    };
+    const Shown shown[] = {
+        {ORIENTATION_TOPLEFT, 3, {1, 2, 3, 4, 5, 6}},  {ORIENTATION_TOPRIGHT, 3, {3, 2, 1, 6, 5, 4}},
+        {ORIENTATION_BOTRIGHT, 3, {6, 5, 4, 3, 2, 1}}, {ORIENTATION_BOTLEFT, 3, {4, 5, 6, 1, 2, 3}},
+        {ORIENTATION_LEFTTOP, 2, {1, 4, 2, 5, 3, 6}},  {ORIENTATION_RIGHTTOP, 2, {4, 1, 5, 2, 6, 3}},
+        {ORIENTATION_RIGHTBOT, 2, {6, 3, 5, 2, 4, 1}}, {ORIENTATION_LEFTBOT, 2, {3, 6, 2, 5, 1, 4}},
+    };
+    for (const bool isTiled : {false, true}) {
+        for (const auto& [orientation, width, pixels] : shown) {
+            SCOPED_TRACE(testing::Message() << orientation << (isTiled ? " in a tile" : ""));
+            const Layout layout = {.photometric = PHOTOMETRIC_MINISBLACK,
+                                   .samples = 1,
+                                   .orientation = orientation,
+                                   .isTiled = isTiled,
+                                   .resolutionUnit = RESUNIT_INCH,
+                                   .xResolution = 254,
+                                   .yResolution = 127};
+            const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(WriteTiff(layout, {1, 2, 3, 4, 5, 6})));
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->GetWidth(), width);
+            EXPECT_EQ(image->GetHeight(), 6 / width);
+            EXPECT_EQ(PixelsOf(image), pixels);
+            const bool isTurned = width == 2;
+            EXPECT_FLOAT_EQ(image->GetXPixelSize(), isTurned ? 0.2f : 0.1f);
+            EXPECT_FLOAT_EQ(image->GetYPixelSize(), isTurned ? 0.1f : 0.2f);
+        }
+    }
+}
+
 TEST(TiffFiles, TakeThePixelSizeThatTheyState) {
     struct Resolution {
         std::uint16_t unit;
@@ -341,6 +381,201 @@ TEST(TiffFiles, DamagedOrCutOnesAreRefusedSilently) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+/// A line of this process's status, in bytes.
+double StatusBytes(const std::string& iField) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == iField) status >> kilobytes;
+    }
+    return 1024 * kilobytes;
+}
+
+/// How far the memory that this process holds grows while iWork runs.
+double PeakGrowth(const std::function<void()>& iWork) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusBytes("VmRSS:");
+    iWork();
+    return StatusBytes("VmHWM:") - before;
+}
+
+constexpr std::uint32_t kHugeSide = 16384;  // The largest square picture that may be read.
+
+/// A picture of kHugeSide a side, as libtiff writes it, whose strips or tiles hold a few bytes each.
+struct Claim {
+    const char* name;
+    std::uint16_t compression;
+    std::uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    std::uint16_t samples = 1;
+    std::uint16_t bits = 8;
+    bool isTiled = false;
+};
+
+Bytes WriteClaim(const Claim& iClaim) {
+    constexpr std::uint32_t kPiece = kHugeSide / 4;
+    const std::string path = vuxtest::SandboxPath("claim.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kHugeSide);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHugeSide);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, iClaim.photometric);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, iClaim.samples);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, iClaim.bits);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, iClaim.compression);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (iClaim.photometric == PHOTOMETRIC_PALETTE) {
+        std::vector<std::uint16_t> map(256);
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, map.data(), map.data(), map.data());
+    }
+    if (iClaim.isTiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, kPiece);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, kPiece);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kPiece);
+    }
+    Bytes data(64, 0x55);
+    const std::uint32_t pieces = iClaim.isTiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (std::uint32_t piece = 0; piece < pieces; ++piece) {
+        if (iClaim.isTiled)
+            TIFFWriteRawTile(tiff, piece, data.data(), data.size());
+        else
+            TIFFWriteRawStrip(tiff, piece, data.data(), data.size());
+    }
+    TIFFClose(tiff);
+    return ReadAll(path);
+}
+
+TEST(TiffFiles, ClaimsThatTheDataCannotHoldAreRefusedBeforeTheyCostMemory) {
+    constexpr std::uint32_t kGreyBytes = kHugeSide * kHugeSide;
+    constexpr std::uint32_t kBeyondTheEnd = 1 << 20;
+    const Bytes few(40, 0x55);
+    const auto grey = [&](std::uint16_t iCompression, std::uint32_t iOffset, std::optional<std::uint32_t> iBytes) {
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> tags = {{TIFFTAG_IMAGEWIDTH, kHugeSide},
+                                                                     {TIFFTAG_IMAGELENGTH, kHugeSide},
+                                                                     {TIFFTAG_BITSPERSAMPLE, 8},
+                                                                     {TIFFTAG_COMPRESSION, iCompression},
+                                                                     {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                                                     {TIFFTAG_STRIPOFFSETS, iOffset},
+                                                                     {TIFFTAG_ROWSPERSTRIP, kHugeSide}};
+        if (iBytes) tags.emplace_back(TIFFTAG_STRIPBYTECOUNTS, *iBytes);
+        return HandMade(tags, few);
+    };
+    std::vector<std::pair<std::string, Bytes>> files = {
+        {"strip beyond the end", grey(COMPRESSION_NONE, kBeyondTheEnd, kGreyBytes)},
+        {"strip running past the end", grey(COMPRESSION_NONE, 0, kGreyBytes)},
+        {"strip of no bytes", grey(COMPRESSION_NONE, 0, 0)},
+        {"no byte counts", grey(COMPRESSION_NONE, 0, std::nullopt)},
+        {"Deflate strip beyond the end", grey(COMPRESSION_ADOBE_DEFLATE, kBeyondTheEnd, kGreyBytes)},
+        {"Deflate strip of a few bytes", grey(COMPRESSION_ADOBE_DEFLATE, 0, few.size())},
+        {"Deflate without byte counts", grey(COMPRESSION_ADOBE_DEFLATE, 0, std::nullopt)},
+        {"tile beyond the end", HandMade({{TIFFTAG_IMAGEWIDTH, kHugeSide},
+                                          {TIFFTAG_IMAGELENGTH, kHugeSide},
+                                          {TIFFTAG_BITSPERSAMPLE, 8},
+                                          {TIFFTAG_COMPRESSION, COMPRESSION_NONE},
+                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                          {TIFFTAG_TILEWIDTH, kHugeSide},
+                                          {TIFFTAG_TILELENGTH, kHugeSide},
+                                          {TIFFTAG_TILEOFFSETS, kBeyondTheEnd},
+                                          {TIFFTAG_TILEBYTECOUNTS, kGreyBytes}},
+                                         few)},
+    };
+    const Claim claims[] = {
+        {"uncompressed", COMPRESSION_NONE},
+        {"LZW", COMPRESSION_LZW},
+        {"PackBits", COMPRESSION_PACKBITS},
+        {"Deflate", COMPRESSION_ADOBE_DEFLATE},
+        {"Deflate in tiles", COMPRESSION_ADOBE_DEFLATE, PHOTOMETRIC_RGB, 3, 8, true},
+        {"JPEG", COMPRESSION_JPEG},
+        {"LZMA", COMPRESSION_LZMA},
+        {"Zstandard", COMPRESSION_ZSTD},
+        {"PixarLog", COMPRESSION_PIXARLOG},
+        {"palette", COMPRESSION_ADOBE_DEFLATE, PHOTOMETRIC_PALETTE},
+        {"grey in 16 bits", COMPRESSION_LZW, PHOTOMETRIC_MINISBLACK, 1, 16},
+        {"bilevel fax, group 4", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE, 1, 1},
+        {"bilevel fax, group 3", COMPRESSION_CCITTFAX3, PHOTOMETRIC_MINISWHITE, 1, 1},
+        {"bilevel fax, group 4 in tiles", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE, 1, 1, true},
+        {"bilevel, uncompressed", COMPRESSION_NONE, PHOTOMETRIC_MINISWHITE, 1, 1},
+        // Data in these may stand for any picture, so they are refused only as they are decoded.
+        {"JBIG", COMPRESSION_JBIG, PHOTOMETRIC_MINISWHITE, 1, 1},
+        {"LERC", COMPRESSION_LERC},
+        {"LERC in tiles", COMPRESSION_LERC, PHOTOMETRIC_MINISBLACK, 1, 8, true},
+    };
+    for (const Claim& claim : claims) files.emplace_back(claim.name, WriteClaim(claim));
+
+        // The address sanitizer writes the shadow of every block as it is allocated, an eighth of its size, touched or
+        // not.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kShadow = (1 << 30) / 8;
+#else
+    constexpr double kShadow = 0;
+#endif
+    testing::internal::CaptureStderr();
+    for (const auto& [name, file] : files) {
+        SCOPED_TRACE(name);
+        Image image;
+        const double growth = PeakGrowth([&] { image = VUXAdopt(VUXPixelImage::CreateFromMemory(file)); });
+        EXPECT_FALSE(image);
+        EXPECT_LT(growth, (64 << 20) + kShadow);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+/// A picture of iWidth by iHeight, in one strip, as libtiff writes it.
+Bytes WriteWhole(std::uint32_t iWidth, std::uint32_t iHeight, std::uint16_t iCompression, std::uint16_t iPhotometric,
+                 std::uint16_t iSamples, std::uint16_t iBits, const Bytes& iSamplesOfAll) {
+    const std::string path = vuxtest::SandboxPath("whole.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, iWidth);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, iHeight);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, iPhotometric);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, iSamples);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, iBits);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, iCompression);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, iHeight);
+    TIFFWriteEncodedStrip(tiff, 0, const_cast<unsigned char*>(iSamplesOfAll.data()), iSamplesOfAll.size());
+    TIFFClose(tiff);
+    return ReadAll(path);
+}
+
+TEST(TiffFiles, PicturesThatTheirDataHoldStillRead) {
+    // Every pixel of a real picture differs from its neighbours in some way.
+    constexpr std::uint32_t kWidth = 4000;
+    constexpr std::uint32_t kHeight = 3000;
+    Bytes colors(std::size_t{kWidth} * kHeight * 3);
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            unsigned char* pixel = &colors[(std::size_t{y} * kWidth + x) * 3];
+            pixel[0] = static_cast<unsigned char>(x);
+            pixel[1] = static_cast<unsigned char>(y);
+            pixel[2] = static_cast<unsigned char>((x * y) >> 8);
+        }
+    }
+    const Image picture = VUXAdopt(VUXPixelImage::CreateFromMemory(
+        WriteWhole(kWidth, kHeight, COMPRESSION_ADOBE_DEFLATE, PHOTOMETRIC_RGB, 3, 8, colors)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetWidth(), static_cast<int>(kWidth));
+    EXPECT_EQ(picture->GetHeight(), static_cast<int>(kHeight));
+    EXPECT_EQ(PixelsOf(picture), colors);
+
+    // A blank picture packs each compression as tight as it goes.
+    constexpr std::uint32_t kBlankWidth = 2000;
+    constexpr std::uint32_t kBlankHeight = 1500;
+    const Bytes blankGrey(std::size_t{kBlankWidth} * kBlankHeight, 0);
+    const Bytes blankBilevel(std::size_t{kBlankWidth / 8} * kBlankHeight, 0);
+    for (const std::uint16_t compression :
+         {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_PACKBITS, COMPRESSION_DEFLATE, COMPRESSION_ADOBE_DEFLATE,
+          COMPRESSION_JPEG, COMPRESSION_LZMA, COMPRESSION_ZSTD, COMPRESSION_CCITTFAX4, COMPRESSION_CCITTFAX3}) {
+        SCOPED_TRACE(compression);
+        const bool isFax = compression == COMPRESSION_CCITTFAX4 || compression == COMPRESSION_CCITTFAX3;
+        const Bytes file =
+            isFax ? WriteWhole(kBlankWidth, kBlankHeight, compression, PHOTOMETRIC_MINISWHITE, 1, 1, blankBilevel)
+                  : WriteWhole(kBlankWidth, kBlankHeight, compression, PHOTOMETRIC_MINISBLACK, 1, 8, blankGrey);
+        const Image blank = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(blank);
+        EXPECT_EQ(PixelsOf(blank), Bytes(blankGrey.size(), isFax ? 255 : 0));
+    }
 }
 
 }  // namespace
