@@ -51,6 +51,8 @@ std::optional<fs::path> FinalFile(fs::path iPath) {
     return std::nullopt;
 }
 
+constexpr const char* kNotAFile = "it is not a regular file";
+
 /// Opening a pipe or a device may wait for ever or act on it, and following a link would create or lock some other
 /// file, so the lock must be a plain file of its own, or nothing is opened.
 int OpenLockFile(const std::string& iPath) {
@@ -100,7 +102,6 @@ FileBytes Failed(int iError) { return {std::nullopt, std::strerror(iError), iErr
 /// Anything but a regular file counts as unreadable, and is never opened when it is known beforehand: a pipe would
 /// block, and a device could go on for ever.
 FileBytes ReadWhole(const fs::path& iFile) {
-    constexpr const char* kNotAFile = "it is not a regular file";
     struct stat status {};
     if (stat(iFile.c_str(), &status) != 0) return Failed(errno);
     if (!S_ISREG(status.st_mode)) return {std::nullopt, kNotAFile};
@@ -219,6 +220,11 @@ HRESULT SettingStore::Save() {
         const std::optional<fs::path> file = FinalFile(_file);
         if (!file) {
             ReportUnreadable(_file, std::strerror(errno));
+            return E_FAIL;
+        }
+        // Its lock would be made beside a folder or a device that a link names, where nothing of this store belongs.
+        if (struct stat status{}; lstat(file->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            ReportUnreadable(*file, kNotAFile);
             return E_FAIL;
         }
         const SaveLock lock(*file);

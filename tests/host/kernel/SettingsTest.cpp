@@ -462,6 +462,11 @@ TEST(Settings, ASettingsFileThatIsNoFileIsLeftAsItIs) {
         {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         {"socket", [&] { MakeSocket(file); }},
         {"link to a folder", [&] { fs::create_directory_symlink(SandboxPath("config"), file); }},
+        {"link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(SandboxPath("pipe").c_str(), 0600), 0);
+             fs::create_symlink(SandboxPath("pipe"), file);
+         }},
         {"loop of links", [&] { fs::create_symlink("Demo.json", file); }},
     };
     for (const auto& [kind, make] : cases) {
@@ -477,9 +482,10 @@ TEST(Settings, ASettingsFileThatIsNoFileIsLeftAsItIs) {
             EXPECT_EQ(Plain()->SaveRepository(), E_FAIL);
         });
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be read")) << kind;
-        std::vector<std::string> after = SettingsFolder();
-        std::erase(after, "Demo.json.lock");
-        EXPECT_EQ(after, before) << kind;
+        // Nor is a lock made for it, here or beside what a link names.
+        EXPECT_EQ(SettingsFolder(), before) << kind;
+        EXPECT_FALSE(fs::exists(SandboxPath("config.lock"))) << kind;
+        EXPECT_FALSE(fs::exists(SandboxPath("pipe.lock"))) << kind;
     }
 }
 
