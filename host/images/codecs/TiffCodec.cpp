@@ -110,8 +110,9 @@ bool HasDecodableTiles(TIFF* iTiff) {
                                    TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
 }
 
-/// How far a byte of data can expand in each compression that bounds it. Fax bounds rows, since a row that repeats
-/// the one above takes a single bit. In the others a few bytes may stand for any picture.
+/// How far a byte of data can expand in each compression that bounds it. Fax and NeXT bound rows, since a row that
+/// repeats the one above takes a single bit of fax, and a row of NeXT a byte. In the others a few bytes may stand for
+/// any picture.
 struct Expansion {
     std::uint16_t compression;
     std::uint64_t bytesPerByte;
@@ -125,10 +126,11 @@ constexpr Expansion kExpansions[] = {
     {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
     {COMPRESSION_DEFLATE, 1032},
     {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
-    // A block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of them.
+    // Coded by Huffman, a block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of
+    // them. Arithmetic coding may take far less, and data so packed is refused.
     {COMPRESSION_JPEG, 4096},
-    {COMPRESSION_NEXT, 64},  // A byte repeats a pixel 64 times at most.
-    {COMPRESSION_THUNDERSCAN, 64},
+    {COMPRESSION_THUNDERSCAN, 64},  // A byte repeats a pixel 63 times at most.
+    {COMPRESSION_NEXT, 0, 1},       // A row takes its code at least, whatever span of it the code names.
     {COMPRESSION_SGILOG, 1024},
     {COMPRESSION_SGILOG24, 1024},
     // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes takes a dozen choices.

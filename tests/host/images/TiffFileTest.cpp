@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -461,6 +462,12 @@ TEST(TiffFiles, ClaimsThatTheDataCannotHoldAreRefusedBeforeTheyCostMemory) {
         if (iBytes) tags.emplace_back(TIFFTAG_STRIPBYTECOUNTS, *iBytes);
         return HandMade(tags, few);
     };
+    Bytes arithmetic = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    arithmetic.insert(arithmetic.end(), 64, 1);
+    for (const unsigned char byte :
+         {0xFF, 0xC9, 0, 11, 8, 0x40, 0, 0x40, 0, 1, 1, 0x11, 0, 0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0})
+        arithmetic.push_back(byte);
+    arithmetic.insert(arithmetic.end(), 20, 0);
     std::vector<std::pair<std::string, Bytes>> files = {
         {"strip beyond the end", grey(COMPRESSION_NONE, kBeyondTheEnd, kGreyBytes)},
         {"strip running past the end", grey(COMPRESSION_NONE, 0, kGreyBytes)},
@@ -469,6 +476,16 @@ TEST(TiffFiles, ClaimsThatTheDataCannotHoldAreRefusedBeforeTheyCostMemory) {
         {"Deflate strip beyond the end", grey(COMPRESSION_ADOBE_DEFLATE, kBeyondTheEnd, kGreyBytes)},
         {"Deflate strip of a few bytes", grey(COMPRESSION_ADOBE_DEFLATE, 0, few.size())},
         {"Deflate without byte counts", grey(COMPRESSION_ADOBE_DEFLATE, 0, std::nullopt)},
+        // A frame of the whole picture, coded arithmetically, a quantisation table and the start of a scan.
+        {"arithmetic JPEG of a few bytes", HandMade({{TIFFTAG_IMAGEWIDTH, kHugeSide},
+                                                     {TIFFTAG_IMAGELENGTH, kHugeSide},
+                                                     {TIFFTAG_BITSPERSAMPLE, 8},
+                                                     {TIFFTAG_COMPRESSION, COMPRESSION_JPEG},
+                                                     {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                                     {TIFFTAG_STRIPOFFSETS, 0},
+                                                     {TIFFTAG_ROWSPERSTRIP, kHugeSide},
+                                                     {TIFFTAG_STRIPBYTECOUNTS, arithmetic.size()}},
+                                                    arithmetic)},
         {"tile beyond the end", HandMade({{TIFFTAG_IMAGEWIDTH, kHugeSide},
                                           {TIFFTAG_IMAGELENGTH, kHugeSide},
                                           {TIFFTAG_BITSPERSAMPLE, 8},
@@ -576,6 +593,28 @@ TEST(TiffFiles, PicturesThatTheirDataHoldStillRead) {
         ASSERT_TRUE(blank);
         EXPECT_EQ(PixelsOf(blank), Bytes(blankGrey.size(), isFax ? 255 : 0));
     }
+}
+
+TEST(TiffFiles, NeXTRowsThatNameASpanStillRead) {
+    // A row that names a span of one byte, 0 1 2 3 in 2 bits, takes six bytes however wide it is: the rest is white.
+    constexpr int kWidth = 2000;
+    constexpr int kRows = 10;
+    const Bytes span = {0x40, 0, 0, 0, 1, 0x1B};
+    Bytes rows;
+    for (int row = 0; row < kRows; ++row) rows.insert(rows.end(), span.begin(), span.end());
+    const Image next = VUXAdopt(VUXPixelImage::CreateFromMemory(HandMade({{TIFFTAG_IMAGEWIDTH, kWidth},
+                                                                          {TIFFTAG_IMAGELENGTH, kRows},
+                                                                          {TIFFTAG_BITSPERSAMPLE, 2},
+                                                                          {TIFFTAG_COMPRESSION, COMPRESSION_NEXT},
+                                                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+                                                                          {TIFFTAG_STRIPOFFSETS, 0},
+                                                                          {TIFFTAG_ROWSPERSTRIP, kRows},
+                                                                          {TIFFTAG_STRIPBYTECOUNTS, rows.size()}},
+                                                                         rows)));
+    ASSERT_TRUE(next);
+    Bytes expected(kWidth * kRows, 255);
+    for (int row = 0; row < kRows; ++row) std::copy_n(Bytes{0, 85, 170}.begin(), 3, &expected[row * kWidth]);
+    EXPECT_EQ(PixelsOf(next), expected);
 }
 
 }  // namespace
