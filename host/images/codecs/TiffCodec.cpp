@@ -162,6 +162,19 @@ std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
     return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
 }
 
+/// How many bytes the spans, each from its first byte to past its last, cover together.
+std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>> iSpans) {
+    std::ranges::sort(iSpans);
+    std::uint64_t covered = 0;
+    std::uint64_t reached = 0;
+    for (const auto& [begin, end] : iSpans) {
+        if (end <= reached) continue;
+        covered += end - std::max(begin, reached);
+        reached = end;
+    }
+    return covered;
+}
+
 /// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
 /// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
 /// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
@@ -174,14 +187,33 @@ bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
     const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
     const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
     const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
+    const auto spanOf = [&](std::uint32_t iStrip) {
+        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, iStrip);
+        return std::pair(offset, offset + std::min(TIFFGetStrileByteCount(iTiff, iStrip), iFileBytes - offset));
+    };
+    // Writers put strips one after the other, so the bytes of strips in that order are counted as they come.
+    std::uint64_t decoded = 0;
+    std::uint64_t distinct = 0;
+    bool isInOrder = true;
     for (std::uint32_t strip = 0; strip < strips; ++strip) {
-        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, strip);
-        if (offset >= iFileBytes) return false;
-        const std::uint64_t bytes = std::min(TIFFGetStrileByteCount(iTiff, strip), iFileBytes - offset);
-        if (bytes == 0) return false;
-        if (perByte != 0 && bytes < (DecodedBytesOf(iTiff, strip) + perByte - 1) / perByte) return false;
+        if (TIFFGetStrileOffset(iTiff, strip) >= iFileBytes) return false;
+        const auto [begin, end] = spanOf(strip);
+        if (end == begin) return false;
+        const std::uint64_t needed = DecodedBytesOf(iTiff, strip);
+        if (perByte != 0 && end - begin < (needed + perByte - 1) / perByte) return false;
+        decoded += needed;
+        isInOrder = isInOrder && begin >= (strip == 0 ? 0 : spanOf(strip - 1).second);
+        distinct += end - begin;
     }
-    return true;
+    // Strips may share their bytes, but each byte decodes to so much only once: a few that every strip names cannot
+    // hold a huge picture either. Every strip is known to lie in the file by now, so there are no more spans than
+    // the file's tables hold.
+    if (!isInOrder) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> spans(strips);
+        for (std::uint32_t strip = 0; strip < strips; ++strip) spans[strip] = spanOf(strip);
+        distinct = DistinctBytes(std::move(spans));
+    }
+    return perByte == 0 || distinct >= (decoded + perByte - 1) / perByte;
 }
 
 /// Grey files stay grey, as PNG's do; colours of every other kind become RGB.

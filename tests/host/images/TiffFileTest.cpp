@@ -447,6 +447,40 @@ Bytes WriteClaim(const Claim& iClaim) {
     return ReadAll(path);
 }
 
+/// A grey picture of kHugeSide a side, uncompressed, whose strips of a row each all name the same row of bytes:
+/// each lies within the file and holds what it must, but the file holds 16 KiB of pixels for 256 MiB.
+Bytes SharingOneRow() {
+    constexpr std::uint16_t kShort = 3;
+    constexpr std::uint16_t kLong = 4;
+    Bytes file = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put = [&file](std::uint32_t iValue, int iBytes) {
+        for (int i = 0; i < iBytes; ++i) file.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
+    };
+    const std::pair<std::uint16_t, std::uint32_t> tags[] = {
+        {TIFFTAG_IMAGEWIDTH, kHugeSide},     {TIFFTAG_IMAGELENGTH, kHugeSide},
+        {TIFFTAG_BITSPERSAMPLE, 8},          {TIFFTAG_COMPRESSION, COMPRESSION_NONE},
+        {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK}, {TIFFTAG_STRIPOFFSETS, 0},
+        {TIFFTAG_ROWSPERSTRIP, 1},           {TIFFTAG_STRIPBYTECOUNTS, 0},
+    };
+    // The offsets of four bytes each, the counts of two, then the row.
+    const std::uint32_t offsetsAt = 8 + 2 + 12 * std::size(tags) + 4;
+    const std::uint32_t countsAt = offsetsAt + 4 * kHugeSide;
+    const std::uint32_t rowAt = countsAt + 2 * kHugeSide;
+    put(std::size(tags), 2);
+    for (const auto& [tag, value] : tags) {
+        put(tag, 2);
+        put(tag == TIFFTAG_STRIPBYTECOUNTS ? kShort : kLong, 2);
+        const bool isTable = tag == TIFFTAG_STRIPOFFSETS || tag == TIFFTAG_STRIPBYTECOUNTS;
+        put(isTable ? kHugeSide : 1, 4);
+        put(tag == TIFFTAG_STRIPOFFSETS ? offsetsAt : tag == TIFFTAG_STRIPBYTECOUNTS ? countsAt : value, 4);
+    }
+    put(0, 4);
+    for (std::uint32_t strip = 0; strip < kHugeSide; ++strip) put(rowAt, 4);
+    for (std::uint32_t strip = 0; strip < kHugeSide; ++strip) put(kHugeSide, 2);
+    file.insert(file.end(), kHugeSide, 0x80);
+    return file;
+}
+
 TEST(TiffFiles, ClaimsThatTheDataCannotHoldAreRefusedBeforeTheyCostMemory) {
     constexpr std::uint32_t kGreyBytes = kHugeSide * kHugeSide;
     constexpr std::uint32_t kBeyondTheEnd = 1 << 20;
@@ -486,6 +520,7 @@ TEST(TiffFiles, ClaimsThatTheDataCannotHoldAreRefusedBeforeTheyCostMemory) {
                                                      {TIFFTAG_ROWSPERSTRIP, kHugeSide},
                                                      {TIFFTAG_STRIPBYTECOUNTS, arithmetic.size()}},
                                                     arithmetic)},
+        {"strips sharing one row", SharingOneRow()},
         {"tile beyond the end", HandMade({{TIFFTAG_IMAGEWIDTH, kHugeSide},
                                           {TIFFTAG_IMAGELENGTH, kHugeSide},
                                           {TIFFTAG_BITSPERSAMPLE, 8},
