@@ -265,6 +265,11 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_EQ(PrintLine(orientingDevice), 1);
     const VUXPrinter orientationNaming =
         WithScripts("set VUXOUT=out.ps", "echo [%VUXPRT_PAPER_ORIENTATION%]>> log", "orientation.plot_cfg");
+    // Handing a file on without a job of its own is no job that the value belongs to either.
+    fs::remove("log");
+    VUXPrinterManager::Write(orientationNaming, VUXPrintStream("out.ps", "EPS"), 1);
+    EXPECT_EQ(ReadFile("log"), "[]\n");
+    setenv("VUXPRT_PAPER_ORIENTATION", "a\"b", 1);
     VUXPrintParameters automatic;
     automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
     VUXPrinterDevice orientationDevice(&orientationNaming);
