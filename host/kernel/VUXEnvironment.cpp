@@ -34,6 +34,15 @@ const char* VUXGetEnv(const char* iName) {
     return names.empty() ? nullptr : std::getenv(names.front().c_str());
 }
 
+std::vector<VUXUnicodeString> VUXGetEnvSpellings(const char* iName) {
+    std::vector<VUXUnicodeString> values;
+    if (!iName) return values;
+    for (const std::string& name : NamesLike(iName)) {
+        if (const char* value = std::getenv(name.c_str())) values.emplace_back(value);
+    }
+    return values;
+}
+
 int VUXPutEnv(const char* iAssignment) {
     const char* equals = iAssignment ? std::strchr(iAssignment, '=') : nullptr;
     if (!equals) return -1;

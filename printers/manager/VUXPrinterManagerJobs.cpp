@@ -41,6 +41,9 @@ void VUXPrinterManager::Write(const VUXPrinter& iPrinter, const VUXPrintStream& 
     Begin();
     if (iCopies < 1) return;
     if (iPrinter.IsDriverUnix()) {
+        // A job's device refused its own values at its start already: what is left that no line can carry came from
+        // elsewhere, and must not decide this hand-over. The stream's path is this one's own, so it is judged.
+        vuxprt::ForgetUncarriedValues();
         vuxprt::PublishOutputPath(iStream.GetPath());
         const VUXPrinter::Script& script = iPrinter.GetWindowsExecutionScript();
         if (vuxprt::CanExpandPublishedValues(script)) {

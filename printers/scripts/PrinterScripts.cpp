@@ -43,10 +43,12 @@ std::optional<std::string> ExpandedRemark(std::string_view iText) {
     return expanded;
 }
 
-/// Whether a script can expand the variable as the environment holds it now.
+/// Whether a script can expand the variable as the environment holds it now. A script may spell the name in any case,
+/// so every spelling that the environment holds counts.
 bool IsCarried(const char* iName) {
-    const char* value = VUXGetEnv(iName);
-    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
+    return std::ranges::all_of(VUXGetEnvSpellings(iName), [](const VUXUnicodeString& iValue) {
+        return InBatchLine(iValue, BatchPlace::Expanded).has_value();
+    });
 }
 
 /// Keeps a batch line from finding variables in the text.

@@ -73,7 +73,14 @@ TEST(Environment, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
     EXPECT_STREQ(VUXGetEnv("vuxdemo"), "one");
     EXPECT_EQ(std::getenv("vuxdemo"), nullptr);
 
+    setenv("VuxDemo", "mixed", 1);
+    EXPECT_THAT(VUXGetEnvSpellings("vuxdemo"), testing::UnorderedElementsAre("one", "mixed"));
+    EXPECT_EQ(VUXGetEnvSpellings("VuxDemo").front(), "mixed");
+    EXPECT_TRUE(VUXGetEnvSpellings("VUXDEM").empty());
+    EXPECT_TRUE(VUXGetEnvSpellings(nullptr).empty());
+
     EXPECT_EQ(VUXPutEnv("vuxDEMO="), 0);
+    EXPECT_TRUE(VUXGetEnvSpellings("VUXDEMO").empty());
     EXPECT_EQ(VUXGetEnv("VUXDEMO"), nullptr);
     EXPECT_EQ(VUXGetEnv("VUXDEM"), nullptr);
 }

@@ -265,6 +265,11 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_EQ(PrintLine(orientingDevice), 1);
     const VUXPrinter orientationNaming =
         WithScripts("set VUXOUT=out.ps", "echo [%VUXPRT_PAPER_ORIENTATION%]>> log", "orientation.plot_cfg");
+    // Handing a file on without a job of its own is no job that the value belongs to either.
+    fs::remove("log");
+    VUXPrinterManager::Write(orientationNaming, VUXPrintStream("out.ps", "EPS"), 1);
+    EXPECT_EQ(ReadFile("log"), "[]\n");
+    setenv("VUXPRT_PAPER_ORIENTATION", "a\"b", 1);
     VUXPrintParameters automatic;
     automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
     VUXPrinterDevice orientationDevice(&orientationNaming);
@@ -287,6 +292,28 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_EQ(OutputOf([&] { EXPECT_EQ(PrintLine(defaultDevice), 1); }),
               "\"Generated file written on " + SandboxPath("tmp/vuxout.out") + "\"\n");
     EXPECT_FALSE(fs::exists("trap"));
+}
+
+// The host's start may give a name in two spellings, which Windows never holds; a script reads either.
+TEST(DescribedPrinterDevice, EverySpellingOfAVariableIsJudged) {
+    setenv("VUXOUT", SandboxPath("good.ps").c_str(), 1);
+    setenv("vuxout", "q\"b.ps", 1);
+    const VUXPrinter reading = WithScripts("echo [%vuxout%]>> log\nset VUXOUT=out.ps", "echo x>> other");
+    VUXPrinterDevice readingDevice(&reading);
+    EXPECT_EQ(PrintLine(readingDevice), 1);
+    EXPECT_EQ(ReadFile("log"), "[]\n");
+    EXPECT_TRUE(IsPostscript("out.ps"));
+
+    // A form without an orientation of its own publishes none, so the host's values stay.
+    setenv("VUXPRT_PAPER_ORIENTATION", "portrait", 1);
+    setenv("Vuxprt_Paper_Orientation", "a\"b", 1);
+    const VUXPrinter naming = WithScripts("set VUXOUT=out.ps", "echo [%vuxprt_paper_orientation%]>> log", "n.plot_cfg");
+    VUXPrintParameters automatic;
+    automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
+    VUXPrinterDevice namingDevice(&naming);
+    fs::remove("log");
+    EXPECT_EQ(PrintLine(namingDevice, automatic), 1);
+    EXPECT_EQ(ReadFile("log"), "[]\n");
 }
 
 // The scripts' own batch and listing files would have to be named in batch lines.
