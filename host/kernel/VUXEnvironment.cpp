@@ -13,14 +13,16 @@
 
 namespace {
 
-/// The names in the environment that Windows takes for iName, which ignores case there; an exact one comes first.
+/// The spellings in the environment of the name that Windows takes iName for, since it ignores case there, in the
+/// environment's order.
 std::vector<std::string> NamesLike(std::string_view iName) {
     std::vector<std::string> names;
     for (char** entry = environ; entry && *entry; ++entry) {
         const std::string_view assignment = *entry;
         const std::string_view name = assignment.substr(0, assignment.find('='));
-        if (name.size() != iName.size() || strncasecmp(name.data(), iName.data(), name.size()) != 0) continue;
-        names.emplace(name == iName ? names.begin() : names.end(), name);
+        if (name.size() == iName.size() && strncasecmp(name.data(), iName.data(), name.size()) == 0) {
+            names.emplace_back(name);
+        }
     }
     return names;
 }
@@ -29,18 +31,10 @@ std::vector<std::string> NamesLike(std::string_view iName) {
 
 const char* VUXGetEnv(const char* iName) {
     if (!iName) return nullptr;
-    if (const char* value = std::getenv(iName)) return value;
+    // Windows holds one variable for a name. A process started from elsewhere may be given it in several spellings:
+    // the first stands for the variable, here and in the scripts that the stand-in runs.
     const std::vector<std::string> names = NamesLike(iName);
     return names.empty() ? nullptr : std::getenv(names.front().c_str());
-}
-
-std::vector<VUXUnicodeString> VUXGetEnvSpellings(const char* iName) {
-    std::vector<VUXUnicodeString> values;
-    if (!iName) return values;
-    for (const std::string& name : NamesLike(iName)) {
-        if (const char* value = std::getenv(name.c_str())) values.emplace_back(value);
-    }
-    return values;
 }
 
 int VUXPutEnv(const char* iAssignment) {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "host/kernel/VUXUnicodeString.h"
 
-/// The value of an environment variable; null when it is not set. Names ignore case, as on Windows.
+/// The value of an environment variable; null when it is not set. Names ignore case, as on Windows, and of several
+/// spellings that a process may be started with, the first in the environment is the variable.
 const char* VUXGetEnv(const char* iName);
-/// Every value that the environment holds for iName, in any case, the exact spelling's first. Windows keeps one
-/// spelling of a name, but a process started from elsewhere may have been given several.
-std::vector<VUXUnicodeString> VUXGetEnvSpellings(const char* iName);
 
 /// Applies "NAME=VALUE" to the environment, from a copy; "NAME=" removes the variable. Names ignore case, as on
 /// Windows: a variable that is set already keeps its spelling. Answers 0 on success.

@@ -43,12 +43,10 @@ std::optional<std::string> ExpandedRemark(std::string_view iText) {
     return expanded;
 }
 
-/// Whether a script can expand the variable as the environment holds it now. A script may spell the name in any case,
-/// so every spelling that the environment holds counts.
+/// Whether a script can expand the variable as the environment holds it now, whatever case it spells the name in.
 bool IsCarried(const char* iName) {
-    return std::ranges::all_of(VUXGetEnvSpellings(iName), [](const VUXUnicodeString& iValue) {
-        return InBatchLine(iValue, BatchPlace::Expanded).has_value();
-    });
+    const char* value = VUXGetEnv(iName);
+    return !value || InBatchLine(value, BatchPlace::Expanded).has_value();
 }
 
 /// Keeps a batch line from finding variables in the text.

@@ -12,7 +12,10 @@ BatchVariables::BatchVariables() {
     for (char** entry = environ; entry && *entry; ++entry) {
         const std::string_view assignment = *entry;
         const std::size_t sign = assignment.find('=');
-        if (sign != std::string_view::npos) _values.emplace(assignment.substr(0, sign), assignment.substr(sign + 1));
+        if (sign == std::string_view::npos) continue;
+        // A name given in several spellings is one variable, the first of them, as the host reads it too.
+        const std::string_view name = assignment.substr(0, sign);
+        if (!_values.contains(StoredName(name))) _values.emplace(name, assignment.substr(sign + 1));
     }
 }
 

@@ -65,24 +65,18 @@ TEST(Environment, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
     EXPECT_STREQ(std::getenv("vuxdemo"), "mixed");
     EXPECT_EQ(std::getenv("VuxDemo"), nullptr);
 
-    // Of two spellings that the host's start may give, the exact one is read, and one assignment leaves one.
+    // Of two spellings that the host's start may give, the first is the variable, and one assignment leaves one.
     setenv("VUXDEMO", "upper", 1);
-    EXPECT_STREQ(VUXGetEnv("VUXDEMO"), "upper");
+    EXPECT_STREQ(VUXGetEnv("VUXDEMO"), "mixed");
     EXPECT_STREQ(VUXGetEnv("vuxdemo"), "mixed");
     EXPECT_EQ(VUXPutEnv("VUXDEMO=one"), 0);
-    EXPECT_STREQ(VUXGetEnv("vuxdemo"), "one");
-    EXPECT_EQ(std::getenv("vuxdemo"), nullptr);
-
-    setenv("VuxDemo", "mixed", 1);
-    EXPECT_THAT(VUXGetEnvSpellings("vuxdemo"), testing::UnorderedElementsAre("one", "mixed"));
-    EXPECT_EQ(VUXGetEnvSpellings("VuxDemo").front(), "mixed");
-    EXPECT_TRUE(VUXGetEnvSpellings("VUXDEM").empty());
-    EXPECT_TRUE(VUXGetEnvSpellings(nullptr).empty());
+    EXPECT_STREQ(std::getenv("vuxdemo"), "one");
+    EXPECT_EQ(std::getenv("VUXDEMO"), nullptr);
 
     EXPECT_EQ(VUXPutEnv("vuxDEMO="), 0);
-    EXPECT_TRUE(VUXGetEnvSpellings("VUXDEMO").empty());
     EXPECT_EQ(VUXGetEnv("VUXDEMO"), nullptr);
     EXPECT_EQ(VUXGetEnv("VUXDEM"), nullptr);
+    EXPECT_EQ(VUXGetEnv(nullptr), nullptr);
 }
 
 TEST(Catalog, BuildsAMessageOrFallsBack) {

@@ -294,14 +294,15 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     EXPECT_FALSE(fs::exists("trap"));
 }
 
-// The host's start may give a name in two spellings, which Windows never holds; a script reads either.
-TEST(DescribedPrinterDevice, EverySpellingOfAVariableIsJudged) {
+// The host's start may give a name in two spellings, which Windows never holds: the first is the variable for the
+// checks and for the scripts alike, whichever spelling a script names it by.
+TEST(DescribedPrinterDevice, TheFirstSpellingOfAVariableIsTheOneJudgedAndRead) {
     setenv("VUXOUT", SandboxPath("good.ps").c_str(), 1);
     setenv("vuxout", "q\"b.ps", 1);
     const VUXPrinter reading = WithScripts("echo [%vuxout%]>> log\nset VUXOUT=out.ps", "echo x>> other");
     VUXPrinterDevice readingDevice(&reading);
     EXPECT_EQ(PrintLine(readingDevice), 1);
-    EXPECT_EQ(ReadFile("log"), "[]\n");
+    EXPECT_EQ(ReadFile("log"), "[" + SandboxPath("good.ps") + "]\n");
     EXPECT_TRUE(IsPostscript("out.ps"));
 
     // A form without an orientation of its own publishes none, so the host's values stay.
@@ -311,6 +312,13 @@ TEST(DescribedPrinterDevice, EverySpellingOfAVariableIsJudged) {
     VUXPrintParameters automatic;
     automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
     VUXPrinterDevice namingDevice(&naming);
+    fs::remove("log");
+    EXPECT_EQ(PrintLine(namingDevice, automatic), 1);
+    EXPECT_EQ(ReadFile("log"), "[portrait]\n");
+
+    // Whichever spelling comes first is the one judged, and the one that the scripts read.
+    unsetenv("VUXPRT_PAPER_ORIENTATION");
+    setenv("VUXPRT_PAPER_ORIENTATION", "portrait", 1);
     fs::remove("log");
     EXPECT_EQ(PrintLine(namingDevice, automatic), 1);
     EXPECT_EQ(ReadFile("log"), "[]\n");
