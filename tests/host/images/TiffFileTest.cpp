@@ -457,10 +457,14 @@ Bytes SharingOneRow() {
         for (int i = 0; i < iBytes; ++i) file.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
     };
     const std::pair<std::uint16_t, std::uint32_t> tags[] = {
-        {TIFFTAG_IMAGEWIDTH, kHugeSide},     {TIFFTAG_IMAGELENGTH, kHugeSide},
-        {TIFFTAG_BITSPERSAMPLE, 8},          {TIFFTAG_COMPRESSION, COMPRESSION_NONE},
-        {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK}, {TIFFTAG_STRIPOFFSETS, 0},
-        {TIFFTAG_ROWSPERSTRIP, 1},           {TIFFTAG_STRIPBYTECOUNTS, 0},
+        {TIFFTAG_IMAGEWIDTH, kHugeSide},
+        {TIFFTAG_IMAGELENGTH, kHugeSide},
+        {TIFFTAG_BITSPERSAMPLE, 8},
+        {TIFFTAG_COMPRESSION, COMPRESSION_NONE},
+        {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK},
+        {TIFFTAG_STRIPOFFSETS, 0},
+        {TIFFTAG_ROWSPERSTRIP, 1},
+        {TIFFTAG_STRIPBYTECOUNTS, 0},
     };
     // The offsets of four bytes each, the counts of two, then the row.
     const std::uint32_t offsetsAt = 8 + 2 + 12 * std::size(tags) + 4;
