@@ -8,21 +8,30 @@
 #include <vector>
 
 #include <pwd.h>
-#include <strings.h>
 #include <unistd.h>
 
 namespace {
 
-/// The spellings in the environment of the name that Windows takes iName for, since it ignores case there, in the
-/// environment's order.
+char Folded(char iCharacter) {
+    return iCharacter >= 'a' && iCharacter <= 'z' ? static_cast<char>(iCharacter - 'a' + 'A') : iCharacter;
+}
+
+/// The value that an entry of the environment gives to the name that Windows takes iName for, since it ignores case
+/// there; null when the entry names another variable or assigns nothing. Only the ASCII letters fold, whatever the
+/// locale, as they do in the scripts that the stand-in runs.
+const char* ValueOf(const char* iEntry, std::string_view iName) {
+    for (const char wanted : iName) {
+        if (*iEntry == '\0' || *iEntry == '=' || Folded(*iEntry) != Folded(wanted)) return nullptr;
+        ++iEntry;
+    }
+    return *iEntry == '=' ? iEntry + 1 : nullptr;
+}
+
+/// The spellings in the environment of the name that Windows takes iName for, in the environment's order.
 std::vector<std::string> NamesLike(std::string_view iName) {
     std::vector<std::string> names;
     for (char** entry = environ; entry && *entry; ++entry) {
-        const std::string_view assignment = *entry;
-        const std::string_view name = assignment.substr(0, assignment.find('='));
-        if (name.size() == iName.size() && strncasecmp(name.data(), iName.data(), name.size()) == 0) {
-            names.emplace_back(name);
-        }
+        if (ValueOf(*entry, iName)) names.emplace_back(*entry, iName.size());
     }
     return names;
 }
@@ -30,17 +39,22 @@ std::vector<std::string> NamesLike(std::string_view iName) {
 }  // namespace
 
 const char* VUXGetEnv(const char* iName) {
-    if (!iName) return nullptr;
+    if (!iName || !*iName) return nullptr;
     // Windows holds one variable for a name. A process started from elsewhere may be given it in several spellings:
-    // the first stands for the variable, here and in the scripts that the stand-in runs.
-    const std::vector<std::string> names = NamesLike(iName);
-    return names.empty() ? nullptr : std::getenv(names.front().c_str());
+    // the first stands for the variable, here and in the scripts that the stand-in runs. Switches are read at every
+    // use, so nothing is copied on the way.
+    const std::string_view name(iName);
+    for (char** entry = environ; entry && *entry; ++entry) {
+        if (const char* value = ValueOf(*entry, name)) return value;
+    }
+    return nullptr;
 }
 
 int VUXPutEnv(const char* iAssignment) {
     const char* equals = iAssignment ? std::strchr(iAssignment, '=') : nullptr;
     if (!equals) return -1;
     const std::string name(iAssignment, equals);
+    if (name.empty()) return -1;
     const char* value = equals + 1;
     // As on Windows, a variable keeps the spelling that it was first given, and one name in another case is the same
     // variable: "vuxout=x" sets VUXOUT, and "VUXOUT=" removes vuxout.

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
+#include "host/windows/shell/BatchVariables.h"
 #include "tests/support/Sandbox.h"
 
 namespace {
@@ -77,6 +79,40 @@ TEST(Environment, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
     EXPECT_EQ(VUXGetEnv("VUXDEMO"), nullptr);
     EXPECT_EQ(VUXGetEnv("VUXDEM"), nullptr);
     EXPECT_EQ(VUXGetEnv(nullptr), nullptr);
+}
+
+// The library must read the variable that a script would expand, whatever the locale and whatever the host's start
+// gave the process.
+TEST(Environment, TheLibraryReadsTheVariableThatTheScriptsExpand) {
+    const auto readsAlike = [](const char* iName) {
+        const char* read = VUXGetEnv(iName);
+        EXPECT_EQ(read ? std::string(read) : std::string(), vuxhost::BatchVariables().Value(iName)) << iName;
+        return read;
+    };
+    // In a Turkish locale the C library folds an upper-case I to a dotless one, which Windows does not do.
+    const CommandResult compiled =
+        RunCommand("localedef -i tr_TR -f ISO-8859-9 '" + SandboxPath("tr_TR.ISO-8859-9") + "'");
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    setenv("LOCPATH", SandboxDirectory().c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "tr_TR.ISO-8859-9"));
+    setenv("VUXDEMOI", "i", 1);
+    EXPECT_STREQ(readsAlike("vuxdemoi"), "i");
+    setenv("\xC9T\xC9", "accented", 1);
+    readsAlike("\xE9t\xE9");
+    std::setlocale(LC_CTYPE, "C");
+
+    // An entry that assigns nothing is no variable, and a name is never empty.
+    char bare[] = "VUXBARE";
+    char lower[] = "vuxbare=lower";
+    char unnamed[] = "=unnamed";
+    char* entries[] = {bare, unnamed, lower, nullptr};
+    char** const saved = environ;
+    environ = entries;
+    EXPECT_STREQ(readsAlike("VUXBARE"), "lower");
+    EXPECT_EQ(VUXGetEnv(""), nullptr);
+    EXPECT_EQ(VUXPutEnv("="), -1);
+    EXPECT_EQ(VUXPutEnv("=x"), -1);
+    environ = saved;
 }
 
 TEST(Catalog, BuildsAMessageOrFallsBack) {
