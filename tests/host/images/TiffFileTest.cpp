@@ -46,13 +46,19 @@ std::vector<unsigned char> ReadAll(const std::string& iPath) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// The tags that say how large a picture is and how its samples are made.
+void WriteShape(TIFF* ioTiff, std::uint32_t iWidth, std::uint32_t iHeight, std::uint16_t iPhotometric,
+                std::uint16_t iSamples, std::uint16_t iBits, std::uint16_t iCompression) {
+    TIFFSetField(ioTiff, TIFFTAG_IMAGEWIDTH, iWidth);
+    TIFFSetField(ioTiff, TIFFTAG_IMAGELENGTH, iHeight);
+    TIFFSetField(ioTiff, TIFFTAG_PHOTOMETRIC, iPhotometric);
+    TIFFSetField(ioTiff, TIFFTAG_SAMPLESPERPIXEL, iSamples);
+    TIFFSetField(ioTiff, TIFFTAG_BITSPERSAMPLE, iBits);
+    TIFFSetField(ioTiff, TIFFTAG_COMPRESSION, iCompression);
+}
+
 void WriteTags(TIFF* ioTiff, const Layout& iLayout) {
-    TIFFSetField(ioTiff, TIFFTAG_IMAGEWIDTH, kWidth);
-    TIFFSetField(ioTiff, TIFFTAG_IMAGELENGTH, kHeight);
-    TIFFSetField(ioTiff, TIFFTAG_PHOTOMETRIC, iLayout.photometric);
-    TIFFSetField(ioTiff, TIFFTAG_SAMPLESPERPIXEL, iLayout.samples);
-    TIFFSetField(ioTiff, TIFFTAG_BITSPERSAMPLE, iLayout.bits);
-    TIFFSetField(ioTiff, TIFFTAG_COMPRESSION, iLayout.compression);
+    WriteShape(ioTiff, kWidth, kHeight, iLayout.photometric, iLayout.samples, iLayout.bits, iLayout.compression);
     TIFFSetField(ioTiff, TIFFTAG_ORIENTATION, iLayout.orientation);
     TIFFSetField(ioTiff, TIFFTAG_PLANARCONFIG, iLayout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
     if (!iLayout.extraSamples.empty()) {
@@ -228,12 +234,7 @@ TEST(TiffFiles, ReadPicturesCutIntoSeveralTiles) {
             SCOPED_TRACE(testing::Message() << compression << (isPlanar ? " in planes" : ""));
             const std::string path = vuxtest::SandboxPath("tiles.tif");
             TIFF* tiff = TIFFOpen(path.c_str(), "w");
-            TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kColumns);
-            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kRows);
-            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-            TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-            TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-            TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+            WriteShape(tiff, kColumns, kRows, PHOTOMETRIC_RGB, 3, 8, compression);
             TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
             TIFFSetField(tiff, TIFFTAG_TILEWIDTH, kTileSide);
             TIFFSetField(tiff, TIFFTAG_TILELENGTH, kTileSide);
@@ -418,12 +419,7 @@ Bytes WriteClaim(const Claim& iClaim) {
     constexpr std::uint32_t kPiece = kHugeSide / 4;
     const std::string path = vuxtest::SandboxPath("claim.tif");
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kHugeSide);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHugeSide);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, iClaim.photometric);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, iClaim.samples);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, iClaim.bits);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, iClaim.compression);
+    WriteShape(tiff, kHugeSide, kHugeSide, iClaim.photometric, iClaim.samples, iClaim.bits, iClaim.compression);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     if (iClaim.photometric == PHOTOMETRIC_PALETTE) {
         std::vector<std::uint16_t> map(256);
@@ -582,12 +578,7 @@ Bytes WriteWhole(std::uint32_t iWidth, std::uint32_t iHeight, std::uint16_t iCom
                  std::uint16_t iSamples, std::uint16_t iBits, const Bytes& iSamplesOfAll) {
     const std::string path = vuxtest::SandboxPath("whole.tif");
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, iWidth);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, iHeight);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, iPhotometric);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, iSamples);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, iBits);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, iCompression);
+    WriteShape(tiff, iWidth, iHeight, iPhotometric, iSamples, iBits, iCompression);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, iHeight);
     TIFFWriteEncodedStrip(tiff, 0, const_cast<unsigned char*>(iSamplesOfAll.data()), iSamplesOfAll.size());

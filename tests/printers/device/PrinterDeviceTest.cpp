@@ -26,6 +26,17 @@ int PrintLine(VUXPrinterDevice& ioDevice, const VUXPrintParameters& iParameters 
     return image.Print(&ioDevice, iParameters);
 }
 
+/// Prints a line on a form without an orientation of its own, for which none is published, and answers what the
+/// scripts wrote into "log".
+std::string LogOfAJobWithoutOrientation(const VUXPrinter& iPrinter) {
+    VUXPrintParameters automatic;
+    automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
+    VUXPrinterDevice device(&iPrinter);
+    fs::remove("log");
+    EXPECT_EQ(PrintLine(device, automatic), 1);
+    return ReadFile("log");
+}
+
 vuxhost::SpooledJob SpoolEmptyJob(VUXPrinterDevice& ioDevice, const VUXPrintParameters& iParameters) {
     EXPECT_EQ(ioDevice.Begin(iParameters), 1);
     ioDevice.End();
@@ -270,12 +281,7 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     VUXPrinterManager::Write(orientationNaming, VUXPrintStream("out.ps", "EPS"), 1);
     EXPECT_EQ(ReadFile("log"), "[]\n");
     setenv("VUXPRT_PAPER_ORIENTATION", "a\"b", 1);
-    VUXPrintParameters automatic;
-    automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
-    VUXPrinterDevice orientationDevice(&orientationNaming);
-    fs::remove("log");
-    EXPECT_EQ(PrintLine(orientationDevice, automatic), 1);
-    EXPECT_EQ(ReadFile("log"), "[]\n");
+    EXPECT_EQ(LogOfAJobWithoutOrientation(orientationNaming), "[]\n");
 
     // Windows takes a variable named in another case for the same one, also before any job has named it.
     unsetenv("VUXOUT");
@@ -309,19 +315,12 @@ TEST(DescribedPrinterDevice, TheFirstSpellingOfAVariableIsTheOneJudgedAndRead) {
     setenv("VUXPRT_PAPER_ORIENTATION", "portrait", 1);
     setenv("Vuxprt_Paper_Orientation", "a\"b", 1);
     const VUXPrinter naming = WithScripts("set VUXOUT=out.ps", "echo [%vuxprt_paper_orientation%]>> log", "n.plot_cfg");
-    VUXPrintParameters automatic;
-    automatic.GetCurrentForm().SetOrientation(kOrientationAutomatic);
-    VUXPrinterDevice namingDevice(&naming);
-    fs::remove("log");
-    EXPECT_EQ(PrintLine(namingDevice, automatic), 1);
-    EXPECT_EQ(ReadFile("log"), "[portrait]\n");
+    EXPECT_EQ(LogOfAJobWithoutOrientation(naming), "[portrait]\n");
 
     // Whichever spelling comes first is the one judged, and the one that the scripts read.
     unsetenv("VUXPRT_PAPER_ORIENTATION");
     setenv("VUXPRT_PAPER_ORIENTATION", "portrait", 1);
-    fs::remove("log");
-    EXPECT_EQ(PrintLine(namingDevice, automatic), 1);
-    EXPECT_EQ(ReadFile("log"), "[]\n");
+    EXPECT_EQ(LogOfAJobWithoutOrientation(naming), "[]\n");
 }
 
 // The scripts' own batch and listing files would have to be named in batch lines.
