@@ -10,6 +10,7 @@
 #include <tiffio.h>
 
 #include "host/images/codecs/Codecs.h"
+#include "host/images/codecs/TiffBounds.h"
 
 // libtiff reports through handlers that belong to the file and returns failure, so nothing here jumps. Only the first
 // picture of a file is read.
@@ -100,120 +101,6 @@ Alpha TakeSamplesAsStored(TIFF* ioTiff) {
     stored[0] = EXTRASAMPLE_ASSOCALPHA;
     TIFFSetField(ioTiff, TIFFTAG_EXTRASAMPLES, count, stored.data());
     return alpha;
-}
-
-/// Tiles are decoded whole, so a small picture cut into huge tiles would ask as much memory as a huge one.
-bool HasDecodableTiles(TIFF* iTiff) {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    return !TIFFIsTiled(iTiff) || (TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width) &&
-                                   TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
-}
-
-/// How far a byte of data can expand in each compression that bounds it. Fax and NeXT bound rows, since a row that
-/// repeats the one above takes a single bit of fax, and a row of NeXT a byte. In the others a few bytes may stand for
-/// any picture.
-struct Expansion {
-    std::uint16_t compression;
-    std::uint64_t bytesPerByte;
-    std::uint64_t rowsPerByte = 0;
-};
-
-constexpr Expansion kExpansions[] = {
-    {COMPRESSION_NONE, 1},
-    {COMPRESSION_PACKBITS, 64},         // Two bytes repeat one 128 times.
-    {COMPRESSION_LZW, 4096},            // A code of 9 bits or more stands for 4096 bytes at most.
-    {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
-    {COMPRESSION_DEFLATE, 1032},
-    {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
-    // Coded by Huffman, a block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of
-    // them. Arithmetic coding may take far less, and data so packed is refused.
-    {COMPRESSION_JPEG, 4096},
-    {COMPRESSION_THUNDERSCAN, 64},  // A byte repeats a pixel 63 times at most.
-    {COMPRESSION_NEXT, 0, 1},       // A row takes its code at least, whatever span of it the code names.
-    {COMPRESSION_SGILOG, 1024},
-    {COMPRESSION_SGILOG24, 1024},
-    // The range coder spends 0.02 bit at least on a choice, and a match of 273 bytes takes a dozen choices.
-    {COMPRESSION_LZMA, 16384},
-    {COMPRESSION_ZSTD, 32768},  // A block of 128 KiB that repeats a byte takes four.
-    {COMPRESSION_CCITTRLE, 0, 8},
-    {COMPRESSION_CCITTRLEW, 0, 8},
-    {COMPRESSION_CCITTFAX3, 0, 8},
-    {COMPRESSION_CCITTFAX4, 0, 8},
-};
-
-/// The most bytes that a byte of data decodes to, for rows of iRowBytes; 0 when there is no bound.
-std::uint64_t MostDecodedPerByte(std::uint16_t iCompression, std::uint64_t iRowBytes) {
-    const auto found = std::ranges::find(kExpansions, iCompression, &Expansion::compression);
-    if (found == std::end(kExpansions)) return 0;
-    return found->rowsPerByte != 0 ? found->rowsPerByte * iRowBytes : found->bytesPerByte;
-}
-
-/// The bytes that a strip or tile must decode to.
-std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
-    if (TIFFIsTiled(iTiff)) return TIFFTileSize64(iTiff);
-    std::uint32_t height = 0;
-    std::uint32_t rowsPerStrip = 0;
-    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-    const std::uint64_t rows = std::clamp<std::uint64_t>(rowsPerStrip, 1, std::max<std::uint32_t>(height, 1));
-    const std::uint64_t stripsPerPlane = (height + rows - 1) / rows;
-    const std::uint64_t firstRow = stripsPerPlane == 0 ? 0 : iStrip % stripsPerPlane * rows;
-    return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
-}
-
-/// How many bytes the spans, each from its first byte to past its last, cover together.
-std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>> iSpans) {
-    std::ranges::sort(iSpans);
-    std::uint64_t covered = 0;
-    std::uint64_t reached = 0;
-    for (const auto& [begin, end] : iSpans) {
-        if (end <= reached) continue;
-        covered += end - std::max(begin, reached);
-        reached = end;
-    }
-    return covered;
-}
-
-/// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
-/// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
-/// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
-/// must be there too. Old-style JPEG is left alone: libtiff finds its data without them.
-bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
-    std::uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
-    if (!TIFFIsCODECConfigured(compression)) return false;
-    if (compression == COMPRESSION_OJPEG) return true;
-    const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
-    const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
-    const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
-    const auto spanOf = [&](std::uint32_t iStrip) {
-        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, iStrip);
-        return std::pair(offset, offset + std::min(TIFFGetStrileByteCount(iTiff, iStrip), iFileBytes - offset));
-    };
-    // Writers put strips one after the other, so the bytes of strips in that order are counted as they come.
-    std::uint64_t decoded = 0;
-    std::uint64_t distinct = 0;
-    bool isInOrder = true;
-    for (std::uint32_t strip = 0; strip < strips; ++strip) {
-        if (TIFFGetStrileOffset(iTiff, strip) >= iFileBytes) return false;
-        const auto [begin, end] = spanOf(strip);
-        if (end == begin) return false;
-        const std::uint64_t needed = DecodedBytesOf(iTiff, strip);
-        if (perByte != 0 && end - begin < (needed + perByte - 1) / perByte) return false;
-        decoded += needed;
-        isInOrder = isInOrder && begin >= (strip == 0 ? 0 : spanOf(strip - 1).second);
-        distinct += end - begin;
-    }
-    // Strips may share their bytes, but each byte decodes to so much only once: a few that every strip names cannot
-    // hold a huge picture either. Every strip is known to lie in the file by now, so there are no more spans than
-    // the file's tables hold.
-    if (!isInOrder) {
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> spans(strips);
-        for (std::uint32_t strip = 0; strip < strips; ++strip) spans[strip] = spanOf(strip);
-        distinct = DistinctBytes(std::move(spans));
-    }
-    return perByte == 0 || distinct >= (decoded + perByte - 1) / perByte;
 }
 
 /// Grey files stay grey, as PNG's do; colours of every other kind become RGB.
