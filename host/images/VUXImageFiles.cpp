@@ -22,6 +22,7 @@ HRESULT WriteToMemory(const VUXPixelImage* iImage, std::vector<unsigned char>& o
 }  // namespace
 
 VUXPixelImage* VUXPixelImage::CreateFromMemory(std::span<const unsigned char> iBytes) {
+    ForgetRefusedKind();
     const std::string_view start(reinterpret_cast<const char*>(iBytes.data()), iBytes.size());
     if (start.starts_with("\x89PNG")) return DecodePng(iBytes).Detach();
     if (start.starts_with("\xFF\xD8")) return DecodeJpeg(iBytes).Detach();
@@ -35,6 +36,7 @@ VUXPixelImage* VUXPixelImage::CreateFromMemory(std::span<const unsigned char> iB
 }
 
 VUXPixelImage* VUXPixelImage::CreateFromFileEx(const VUXUnicodeString& iPath, int, int) {
+    ForgetRefusedKind();
     const std::optional<std::string> bytes = VUXReadFile(iPath);
     return bytes ? CreateFromMemory({reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()}) : nullptr;
 }
@@ -52,6 +54,8 @@ HRESULT WriteToMemoryPNGPixelImage(const VUXPixelImage* iImage, std::vector<unsi
 HRESULT WriteToMemoryBMPPixelImage(const VUXPixelImage* iImage, std::vector<unsigned char>& oBytes) {
     return WriteToMemory(iImage, oBytes, EncodeBmp);
 }
+
+VUXUnicodeString GetRefusedPictureKind() { return RefusedKind(); }
 
 VUXUnicodeString GetExtensionFromFile(const VUXUnicodeString& iPath) {
     const VUXUnicodeString name = VUXSplitPath(iPath).name;

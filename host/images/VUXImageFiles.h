@@ -25,3 +25,9 @@ HRESULT WriteToMemoryBMPPixelImage(const VUXPixelImage* iImage, std::vector<unsi
 /// The picture type that a file name announces: its extension in lower case, with "jpg" and "jpe" spelled "jpeg" and
 /// "tif" spelled "tiff".
 VUXUnicodeString GetExtensionFromFile(const VUXUnicodeString& iPath);
+
+/// Why this thread's last picture file, read with `VUXPixelImage::CreateFromFileEx` or `CreateFromMemory`, gave null
+/// when it is of a kind that is known and not read, as "TIFF with 32-bit float samples is not read". Empty when that
+/// read succeeded, or when the file is damaged or of no format that is read at all. A host application puts it in the
+/// message by which it says that it cannot read the file.
+VUXUnicodeString GetRefusedPictureKind();

@@ -1,8 +1,21 @@
 #include "host/images/codecs/Codecs.h"
 
+#include <utility>
+
 #include "host/kernel/VUXNumbers.h"
 
 namespace vuxhost {
+namespace {
+
+thread_local std::string tRefusedKind;
+
+}  // namespace
+
+void RefuseKind(std::string iReason) { tRefusedKind = std::move(iReason); }
+
+void ForgetRefusedKind() { tRefusedKind.clear(); }
+
+const std::string& RefusedKind() { return tRefusedKind; }
 
 bool IsDecodableSize(std::int64_t iWidth, std::int64_t iHeight) {
     constexpr std::int64_t kMostPixels = 1 << 28;  // An A0 sheet at 400 DPI.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/images/VUXPixelImage.h"
@@ -35,5 +36,11 @@ void SetResolution(VUXPixelImage& ioImage, double iColumns, double iRows, double
 int PixelsPerUnit(float iPixelSize, double iUnit);
 
 inline constexpr double kMillimetresPerMetre = 1000;
+
+/// What a decoder says of a file that it refuses for being of a kind that is known and not read, in words that name the
+/// kind. It holds for this thread until the next file is read: see `GetRefusedPictureKind`.
+void RefuseKind(std::string iReason);
+void ForgetRefusedKind();
+const std::string& RefusedKind();
 
 }  // namespace vuxhost

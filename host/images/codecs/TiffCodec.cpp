@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include <tiffio.h>
 
 #include "host/images/codecs/Codecs.h"
 #include "host/images/codecs/TiffBounds.h"
+#include "host/images/codecs/TiffSamples.h"
 
 // libtiff reports through handlers that belong to the file and returns failure, so nothing here jumps. Only the first
 // picture of a file is read.
@@ -84,38 +86,6 @@ TiffHandle Open(MemoryFile& ioFile) {
     return tiff;
 }
 
-/// What the file says its first extra sample holds. Only a sample that it calls alpha is taken as alpha, although
-/// libtiff guesses that an unnamed fourth one is.
-enum class Alpha { kNone, kStraight, kPremultiplied };
-
-/// libtiff premultiplies a straight alpha as it reads, and keeps the samples as stored when told that they are
-/// premultiplied already. So it is told so of every extra sample, and the pixels come out exact.
-Alpha TakeSamplesAsStored(TIFF* ioTiff) {
-    std::uint16_t count = 0;
-    std::uint16_t* kinds = nullptr;
-    if (!TIFFGetField(ioTiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) || count == 0) return Alpha::kNone;
-    const Alpha alpha = kinds[0] == EXTRASAMPLE_ASSOCALPHA   ? Alpha::kPremultiplied
-                        : kinds[0] == EXTRASAMPLE_UNASSALPHA ? Alpha::kStraight
-                                                             : Alpha::kNone;
-    std::vector<std::uint16_t> stored(kinds, kinds + count);
-    stored[0] = EXTRASAMPLE_ASSOCALPHA;
-    TIFFSetField(ioTiff, TIFFTAG_EXTRASAMPLES, count, stored.data());
-    return alpha;
-}
-
-/// Grey files stay grey, as PNG's do; colours of every other kind become RGB.
-VUXPixelImageFormat FormatOf(const TIFFRGBAImage& iReader, bool iHasAlpha) {
-    const bool isGrey = iReader.photometric == PHOTOMETRIC_MINISBLACK || iReader.photometric == PHOTOMETRIC_MINISWHITE;
-    if (isGrey) return iHasAlpha ? kPixelGreyAlpha : kPixelGrey;
-    return iHasAlpha ? kPixelRGBA : kPixelRGB;
-}
-
-unsigned char Unpremultiplied(std::uint32_t iChannel, std::uint32_t iAlpha) {
-    return iAlpha == 0
-               ? 0
-               : static_cast<unsigned char>(std::min<std::uint32_t>(255, (iChannel * 255 + iAlpha / 2) / iAlpha));
-}
-
 /// Where the file's first row and column go, for each orientation from 1 to 8. From 5 on, the file's rows become
 /// columns, so the picture is shown turned a quarter.
 struct Placement {
@@ -135,12 +105,16 @@ Placement PlacementOf(std::uint16_t iOrientation) {
     return kPlacements[isKnown ? iOrientation - ORIENTATION_TOPLEFT : 0];
 }
 
-/// Packs libtiff's pixels, in the file's own order, into the image's format and orientation.
-void StorePixels(const std::uint32_t* iPixels, std::int64_t iColumns, std::int64_t iRows, Placement iPlacement,
-                 bool iIsPremultiplied, VUXPixelImage& oImage) {
-    const int channels = oImage.GetbytesPerPixel();
-    const bool hasAlpha = channels == 2 || channels == 4;
-    const int colors = hasAlpha ? channels - 1 : channels;
+Placement PlacementOf(TIFF* iTiff) {
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ORIENTATION, &orientation);
+    return PlacementOf(orientation);
+}
+
+/// Hands iStore each pixel of the image, in its own order, with the index of that pixel among the file's pixels,
+/// which come row by row in the file's order.
+template <class Store>
+void PlacePixels(std::int64_t iColumns, std::int64_t iRows, Placement iPlacement, VUXPixelImage& oImage, Store iStore) {
     // The steps through the file's pixels along a row of the image and down to its next row.
     std::int64_t alongRow = iPlacement.reversesColumns ? -1 : 1;
     std::int64_t downward = iPlacement.reversesRows ? -iColumns : iColumns;
@@ -150,38 +124,80 @@ void StorePixels(const std::uint32_t* iPixels, std::int64_t iColumns, std::int64
 
     unsigned char* target = oImage.GetPixelsToModify();
     for (int y = 0; y < oImage.GetHeight(); ++y) {
-        for (int x = 0; x < oImage.GetWidth(); ++x) {
-            const std::uint32_t pixel = iPixels[first + y * downward + x * alongRow];
-            const std::uint32_t alpha = TIFFGetA(pixel);
-            const std::uint32_t rgb[] = {TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)};
-            for (int channel = 0; channel < colors; ++channel) {
-                *target++ =
-                    iIsPremultiplied ? Unpremultiplied(rgb[channel], alpha) : static_cast<unsigned char>(rgb[channel]);
-            }
-            if (hasAlpha) *target++ = static_cast<unsigned char>(alpha);
-        }
+        for (int x = 0; x < oImage.GetWidth(); ++x) target = iStore(first + y * downward + x * alongRow, target);
     }
 }
 
-/// Memory for libtiff's pixels that costs nothing until they are written, so that a file whose data runs out early
-/// is refused before it has cost the whole picture.
-using Pixels = std::unique_ptr<std::uint32_t[], decltype(&std::free)>;
+/// Memory for the pixels that costs nothing until they are written, so that a file whose data runs out early is
+/// refused before it has cost the whole picture. The image is made only once they are all decoded.
+using Pixels = std::unique_ptr<unsigned char[], decltype(&std::free)>;
 
-/// The reader has begun; it ends with the caller.
-VUXRef<VUXPixelImage> ReadPixels(TIFFRGBAImage& ioReader, Alpha iAlpha) {
-    const std::int64_t columns = ioReader.width;
-    const std::int64_t rows = ioReader.height;
-    if (!IsDecodableSize(columns, rows)) return nullptr;
-    const Pixels pixels(static_cast<std::uint32_t*>(std::calloc(columns * rows, sizeof(std::uint32_t))), std::free);
-    if (!pixels) return nullptr;
+Pixels AllocatePixels(std::int64_t iColumns, std::int64_t iRows, std::size_t iPixelBytes) {
+    if (!IsDecodableSize(iColumns, iRows)) return {nullptr, std::free};
+    return {static_cast<unsigned char*>(std::calloc(iColumns * iRows, iPixelBytes)), std::free};
+}
+
+VUXRef<VUXPixelImage> CreateTurned(std::int64_t iColumns, std::int64_t iRows, Placement iPlacement,
+                                   VUXPixelImageFormat iFormat) {
+    return CreateDecodingTarget(iPlacement.swapsAxes ? iRows : iColumns, iPlacement.swapsAxes ? iColumns : iRows,
+                                iFormat);
+}
+
+/// The samples as stored, converted here: the pixels come in the image's format already.
+VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
+    std::uint32_t columns = 0;
+    std::uint32_t rows = 0;
+    TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &columns);
+    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &rows);
+    const VUXPixelImageFormat format = FormatOf(iLayout);
+    const std::size_t pixelBytes = ChannelsOf(format);
+    const Pixels pixels = AllocatePixels(columns, rows, pixelBytes);
+    if (!pixels || !ReadStoredPixels(iTiff, iLayout, pixels.get())) return nullptr;
+
+    const Placement placement = PlacementOf(iTiff);
+    auto image = CreateTurned(columns, rows, placement, format);
+    if (image) {
+        PlacePixels(columns, rows, placement, *image, [&](std::int64_t iPixel, unsigned char* oTarget) {
+            return std::copy_n(pixels.get() + iPixel * pixelBytes, pixelBytes, oTarget);
+        });
+    }
+    return image;
+}
+
+/// libtiff's RGBA reader, for the kinds that need its colour machinery. None of them keeps an alpha that it can
+/// give, so they come out opaque.
+VUXRef<VUXPixelImage> ReadInColour(TIFF* iTiff, const ColourKind& iKind) {
+    char reason[1024];
+    if (!TIFFRGBAImageOK(iTiff, reason)) {
+        RefuseKind(iKind.refusal);
+        return nullptr;
+    }
+    TIFFRGBAImage reader{};
+    if (!TIFFRGBAImageBegin(&reader, iTiff, 1, reason)) return nullptr;
+    const std::int64_t columns = reader.width;
+    const std::int64_t rows = reader.height;
+    const Pixels pixels = AllocatePixels(columns, rows, sizeof(std::uint32_t));
     // Asked for the orientation that it has, libtiff leaves the rows and columns as they are stored.
-    ioReader.req_orientation = ioReader.orientation;
-    if (!TIFFRGBAImageGet(&ioReader, pixels.get(), ioReader.width, ioReader.height)) return nullptr;
+    reader.req_orientation = reader.orientation;
+    const bool isRead = pixels && TIFFRGBAImageGet(&reader, reinterpret_cast<std::uint32_t*>(pixels.get()),
+                                                   reader.width, reader.height);
+    const bool isGrey = reader.photometric == PHOTOMETRIC_MINISBLACK || reader.photometric == PHOTOMETRIC_MINISWHITE;
+    const Placement placement = PlacementOf(reader.orientation);
+    TIFFRGBAImageEnd(&reader);
+    if (!isRead) return nullptr;
 
-    const Placement placement = PlacementOf(ioReader.orientation);
-    auto image = CreateDecodingTarget(placement.swapsAxes ? rows : columns, placement.swapsAxes ? columns : rows,
-                                      FormatOf(ioReader, iAlpha != Alpha::kNone));
-    if (image) StorePixels(pixels.get(), columns, rows, placement, iAlpha == Alpha::kPremultiplied, *image);
+    auto image = CreateTurned(columns, rows, placement, isGrey ? kPixelGrey : kPixelRGB);
+    if (image) {
+        const auto* colours = reinterpret_cast<const std::uint32_t*>(pixels.get());
+        PlacePixels(columns, rows, placement, *image, [&](std::int64_t iPixel, unsigned char* oTarget) {
+            const std::uint32_t pixel = colours[iPixel];
+            *oTarget++ = static_cast<unsigned char>(TIFFGetR(pixel));
+            if (isGrey) return oTarget;
+            *oTarget++ = static_cast<unsigned char>(TIFFGetG(pixel));
+            *oTarget++ = static_cast<unsigned char>(TIFFGetB(pixel));
+            return oTarget;
+        });
+    }
     return image;
 }
 
@@ -195,9 +211,7 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
         !TIFFGetFieldDefaulted(iTiff, TIFFTAG_RESOLUTIONUNIT, &unit)) {
         return;
     }
-    std::uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ORIENTATION, &orientation);
-    if (PlacementOf(orientation).swapsAxes) std::swap(columns, rows);
+    if (PlacementOf(iTiff).swapsAxes) std::swap(columns, rows);
     if (unit == RESUNIT_INCH) SetResolution(ioImage, columns, rows, kMillimetresPerInch);
     if (unit == RESUNIT_CENTIMETER) SetResolution(ioImage, columns, rows, kMillimetresPerCentimetre);
 }
@@ -209,12 +223,11 @@ VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
     const TiffHandle tiff = Open(file);
     if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes.size())) return nullptr;
 
-    const Alpha alpha = TakeSamplesAsStored(tiff.get());
-    char reason[1024];
-    TIFFRGBAImage reader{};
-    if (!TIFFRGBAImageOK(tiff.get(), reason) || !TIFFRGBAImageBegin(&reader, tiff.get(), 1, reason)) return nullptr;
-    VUXRef<VUXPixelImage> image = ReadPixels(reader, alpha);
-    TIFFRGBAImageEnd(&reader);
+    const TiffKind kind = KindOf(tiff.get());
+    VUXRef<VUXPixelImage> image;
+    if (const auto* plain = std::get_if<PlainKind>(&kind)) image = ReadStored(tiff.get(), plain->layout);
+    if (const auto* colour = std::get_if<ColourKind>(&kind)) image = ReadInColour(tiff.get(), *colour);
+    if (const auto* refused = std::get_if<UnreadKind>(&kind)) RefuseKind(refused->reason);
     if (image) ReadResolution(tiff.get(), *image);
     return image;
 }

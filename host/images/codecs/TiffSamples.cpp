@@ -1,0 +1,368 @@
+#include "host/images/codecs/TiffSamples.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace vuxhost {
+namespace {
+
+constexpr int kMostLevel = 255;
+
+/// The screen that libtiff's RGBA reader shows Lab on, so that both readers give the same colours.
+constexpr TIFFDisplay kSRGBDisplay = {
+    {{3.2410F, -1.5374F, -0.4986F}, {-0.9692F, 1.8760F, 0.0416F}, {0.0556F, -0.2040F, 1.0570F}},
+    100.0F,
+    100.0F,
+    100.0F,
+    255,
+    255,
+    255,
+    1.0F,
+    1.0F,
+    1.0F,
+    2.4F,
+    2.4F,
+    2.4F,
+};
+
+std::string SampleBits(int iBits) { return std::to_string(iBits) + "-bit"; }
+
+/// Colour models that are known and not read, by the words that name them.
+struct NamedModel {
+    std::uint16_t photometric;
+    const char* name;
+};
+
+constexpr NamedModel kUnreadModels[] = {
+    {PHOTOMETRIC_MASK, "a transparency mask"},
+    {PHOTOMETRIC_ICCLAB, "ICC Lab"},
+    {PHOTOMETRIC_ITULAB, "ITU Lab"},
+    {PHOTOMETRIC_CFA, "raw camera samples"},
+};
+
+/// The colour models that only libtiff's RGBA reader converts.
+constexpr std::uint16_t kColourModels[] = {PHOTOMETRIC_YCBCR, PHOTOMETRIC_LOGL, PHOTOMETRIC_LOGLUV};
+
+/// The words for each colour model that its samples may stand for.
+constexpr NamedModel kModelNames[] = {
+    {PHOTOMETRIC_MINISWHITE, "grey"}, {PHOTOMETRIC_MINISBLACK, "grey"}, {PHOTOMETRIC_PALETTE, "palette colours"},
+    {PHOTOMETRIC_RGB, "RGB"},         {PHOTOMETRIC_SEPARATED, "CMYK"},  {PHOTOMETRIC_YCBCR, "YCbCr"},
+    {PHOTOMETRIC_CIELAB, "Lab"},      {PHOTOMETRIC_LOGL, "LogL"},       {PHOTOMETRIC_LOGLUV, "LogLuv"},
+};
+
+std::string NameOf(std::uint16_t iPhotometric) {
+    const auto found = std::ranges::find(kModelNames, iPhotometric, &NamedModel::photometric);
+    return found != std::end(kModelNames) ? found->name : "photometric interpretation " + std::to_string(iPhotometric);
+}
+
+UnreadKind RefusedModel(std::uint16_t iPhotometric) {
+    const auto found = std::ranges::find(kUnreadModels, iPhotometric, &NamedModel::photometric);
+    if (found == std::end(kUnreadModels)) return {"TIFF in " + NameOf(iPhotometric) + " is not read"};
+    return {std::string("TIFF in ") + found->name + " is not read"};
+}
+
+/// The colour model of each photometric interpretation that is read from its samples, and how many colour samples a
+/// pixel of it has.
+struct ModelRow {
+    std::uint16_t photometric;
+    SampleLayout::Model model;
+    int colours;
+};
+
+constexpr ModelRow kModels[] = {
+    {PHOTOMETRIC_MINISWHITE, SampleLayout::Model::kGrey, 1}, {PHOTOMETRIC_MINISBLACK, SampleLayout::Model::kGrey, 1},
+    {PHOTOMETRIC_PALETTE, SampleLayout::Model::kPalette, 1}, {PHOTOMETRIC_RGB, SampleLayout::Model::kRGB, 3},
+    {PHOTOMETRIC_SEPARATED, SampleLayout::Model::kCMYK, 4},  {PHOTOMETRIC_CIELAB, SampleLayout::Model::kLab, 3},
+};
+
+bool IsReadBitDepth(int iBits) { return iBits == 1 || iBits == 2 || iBits == 4 || iBits == 8 || iBits == 16; }
+
+/// libtiff's RGBA reader works the reference white out of the white point in the same way.
+std::shared_ptr<TIFFCIELabToRGB> LabConversion(TIFF* iTiff) {
+    float* whitePoint = nullptr;
+    if (!TIFFGetFieldDefaulted(iTiff, TIFFTAG_WHITEPOINT, &whitePoint) || !whitePoint || whitePoint[1] == 0)
+        return nullptr;
+    constexpr float kWhiteLuminance = 100;
+    float white[3] = {whitePoint[0] / whitePoint[1] * kWhiteLuminance, kWhiteLuminance,
+                      (1 - whitePoint[0] - whitePoint[1]) / whitePoint[1] * kWhiteLuminance};
+    auto lab = std::make_shared<TIFFCIELabToRGB>();
+    if (TIFFCIELabToRGBInit(lab.get(), &kSRGBDisplay, white) < 0) return nullptr;
+    return lab;
+}
+
+/// The first extra sample is alpha when the file calls it so. libtiff guesses that an unnamed fourth sample of RGB
+/// is alpha too; it is not taken as such here.
+void ReadAlpha(TIFF* iTiff, int iFirstExtra, SampleLayout& ioLayout) {
+    std::uint16_t count = 0;
+    std::uint16_t* kinds = nullptr;
+    if (!TIFFGetField(iTiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) || count == 0) return;
+    if (kinds[0] != EXTRASAMPLE_ASSOCALPHA && kinds[0] != EXTRASAMPLE_UNASSALPHA) return;
+    ioLayout.alpha = iFirstExtra;
+    ioLayout.isPremultiplied = kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+}
+
+int ExtraSamplesOf(TIFF* iTiff) {
+    std::uint16_t count = 0;
+    std::uint16_t* kinds = nullptr;
+    return TIFFGetField(iTiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) ? count : 0;
+}
+
+/// Each stored value of a sample of iBits, as 8 bits: the nearest level.
+std::vector<unsigned char> LevelsOf(int iBits) {
+    const std::uint32_t most = (1u << iBits) - 1;
+    std::vector<unsigned char> levels(std::size_t{most} + 1);
+    for (std::uint32_t value = 0; value <= most; ++value)
+        levels[value] = static_cast<unsigned char>((value * kMostLevel + most / 2) / most);
+    return levels;
+}
+
+/// libtiff's reader takes a palette whose entries all lie below 256 for one of 8 bits, as some writers make them, and
+/// scales the others down without rounding.
+std::array<std::vector<unsigned char>, 3> PaletteLevels(const SampleLayout& iLayout) {
+    const std::size_t entries = std::size_t{1} << iLayout.bits;
+    bool isOfEightBits = true;
+    for (const std::uint16_t* channel : iLayout.palette)
+        isOfEightBits =
+            isOfEightBits && std::all_of(channel, channel + entries, [](auto iEntry) { return iEntry < 256; });
+    std::array<std::vector<unsigned char>, 3> levels;
+    for (int channel = 0; channel < 3; ++channel) {
+        levels[channel].resize(entries);
+        for (std::size_t entry = 0; entry < entries; ++entry) {
+            const std::uint32_t value = iLayout.palette[channel][entry];
+            levels[channel][entry] = static_cast<unsigned char>(isOfEightBits ? value : value * kMostLevel / 65535);
+        }
+    }
+    return levels;
+}
+
+unsigned char Unpremultiplied(unsigned iChannel, unsigned iAlpha) {
+    return iAlpha == 0 ? 0
+                       : static_cast<unsigned char>(
+                             std::min<unsigned>(kMostLevel, (iChannel * kMostLevel + iAlpha / 2) / iAlpha));
+}
+
+/// Turns rows of stored samples, one value a sample, into rows of pixels.
+class RowConverter {
+public:
+    explicit RowConverter(const SampleLayout& iLayout)
+        : _layout(iLayout),
+          _levels(LevelsOf(iLayout.bits)),
+          _colours(iLayout.model == SampleLayout::Model::kGrey ? 1 : 3) {
+        if (iLayout.model == SampleLayout::Model::kPalette) _palette = PaletteLevels(iLayout);
+    }
+
+    void Convert(const std::uint16_t* iSamples, std::size_t iPixels, unsigned char* oPixels) const {
+        const int step = _layout.samples;
+        for (std::size_t pixel = 0; pixel < iPixels; ++pixel, iSamples += step) {
+            unsigned char* colours = oPixels;
+            oPixels = ConvertColours(iSamples, oPixels);
+            if (_layout.alpha < 0) continue;
+            const unsigned char alpha = _levels[iSamples[_layout.alpha]];
+            if (_layout.isPremultiplied && _layout.model != SampleLayout::Model::kPalette) {
+                for (int channel = 0; channel < _colours; ++channel)
+                    colours[channel] = Unpremultiplied(colours[channel], alpha);
+            }
+            *oPixels++ = alpha;
+        }
+    }
+
+private:
+    unsigned char* ConvertColours(const std::uint16_t* iSamples, unsigned char* oPixels) const {
+        switch (_layout.model) {
+            case SampleLayout::Model::kGrey: {
+                const unsigned char level = _levels[iSamples[0]];
+                *oPixels++ = _layout.isWhiteZero ? kMostLevel - level : level;
+                break;
+            }
+            case SampleLayout::Model::kPalette:
+                for (const auto& channel : _palette) *oPixels++ = channel[iSamples[0]];
+                break;
+            case SampleLayout::Model::kRGB:
+                for (int channel = 0; channel < 3; ++channel) *oPixels++ = _levels[iSamples[channel]];
+                break;
+            case SampleLayout::Model::kCMYK: {
+                // As libtiff's reader converts 8-bit ink, so that deeper ink gives the same colours.
+                const unsigned white = kMostLevel - _levels[iSamples[3]];
+                for (int channel = 0; channel < 3; ++channel)
+                    *oPixels++ =
+                        static_cast<unsigned char>(white * (kMostLevel - _levels[iSamples[channel]]) / kMostLevel);
+                break;
+            }
+            case SampleLayout::Model::kLab: {
+                float x = 0;
+                float y = 0;
+                float z = 0;
+                TIFFCIELabToXYZ(_layout.lab.get(), _levels[iSamples[0]], SignedLevel(iSamples[1]),
+                                SignedLevel(iSamples[2]), &x, &y, &z);
+                std::uint32_t rgb[3] = {};
+                TIFFXYZToRGB(_layout.lab.get(), x, y, z, &rgb[0], &rgb[1], &rgb[2]);
+                for (const std::uint32_t channel : rgb) *oPixels++ = static_cast<unsigned char>(channel);
+                break;
+            }
+        }
+        return oPixels;
+    }
+
+    /// a* and b* are signed, and their 16-bit steps are 1/256 of the 8-bit ones.
+    std::int32_t SignedLevel(std::uint16_t iValue) const {
+        if (_layout.bits == 8) return static_cast<std::int8_t>(iValue);
+        return std::clamp((static_cast<std::int16_t>(iValue) + 128) >> 8, -128, 127);
+    }
+
+    const SampleLayout& _layout;
+    std::vector<unsigned char> _levels;
+    std::array<std::vector<unsigned char>, 3> _palette;
+    int _colours;
+};
+
+/// Reads iCount samples of iBits, packed from the most significant bit, into every iStride-th value.
+void Unpack(const unsigned char* iRow, int iBits, std::size_t iCount, std::uint16_t* oValues, std::size_t iStride) {
+    if (iBits == 8) {
+        for (std::size_t sample = 0; sample < iCount; ++sample) oValues[sample * iStride] = iRow[sample];
+    } else if (iBits == 16) {
+        // libtiff has put the samples in this machine's byte order.
+        for (std::size_t sample = 0; sample < iCount; ++sample)
+            std::memcpy(&oValues[sample * iStride], iRow + 2 * sample, 2);
+    } else {
+        const unsigned mask = (1u << iBits) - 1;
+        for (std::size_t sample = 0; sample < iCount; ++sample) {
+            const std::size_t bit = sample * iBits;
+            const int shift = 8 - iBits - static_cast<int>(bit % 8);
+            oValues[sample * iStride] = static_cast<std::uint16_t>((iRow[bit / 8] >> shift) & mask);
+        }
+    }
+}
+
+/// Strips are pieces as wide as the picture.
+struct Pieces {
+    std::uint32_t width;
+    std::uint32_t height;
+    bool isTiled;
+};
+
+Pieces PiecesOf(TIFF* iTiff, std::uint32_t iHeight) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (TIFFIsTiled(iTiff) && TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width) &&
+        TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height))
+        return {width, height, true};
+    std::uint32_t rows = 0;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_ROWSPERSTRIP, &rows);
+    TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width);
+    return {width, std::clamp<std::uint32_t>(rows, 1, iHeight), false};
+}
+
+}  // namespace
+
+TiffKind KindOf(TIFF* iTiff) {
+    std::uint16_t bits = 1;
+    std::uint16_t samples = 1;
+    std::uint16_t format = SAMPLEFORMAT_UINT;
+    std::uint16_t planes = PLANARCONFIG_CONTIG;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
+    if (format == SAMPLEFORMAT_IEEEFP)
+        return UnreadKind{"TIFF with " + SampleBits(bits) + " float samples is not read"};
+    if (format == SAMPLEFORMAT_COMPLEXINT || format == SAMPLEFORMAT_COMPLEXIEEEFP)
+        return UnreadKind{"TIFF with complex samples is not read"};
+
+    // libtiff has guessed the photometric interpretation already where a file leaves it out.
+    std::uint16_t photometric = 0;
+    if (!TIFFGetField(iTiff, TIFFTAG_PHOTOMETRIC, &photometric)) return DamagedKind{};
+    const int colours = samples - ExtraSamplesOf(iTiff);
+    const bool isOldJpeg = compression == COMPRESSION_OJPEG;
+    if (isOldJpeg || std::ranges::find(kColourModels, photometric) != std::end(kColourModels)) {
+        return ColourKind{"TIFF in " + SampleBits(bits) + " " + NameOf(photometric) +
+                          (isOldJpeg ? " as old-style JPEG" : "") + " is not read"};
+    }
+    const auto row = std::ranges::find(kModels, photometric, &ModelRow::photometric);
+    if (row == std::end(kModels)) return RefusedModel(photometric);
+    std::uint16_t inks = INKSET_CMYK;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_INKSET, &inks);
+    if (row->model == SampleLayout::Model::kCMYK && inks != INKSET_CMYK)
+        return UnreadKind{"TIFF with inks other than CMYK is not read"};
+    const bool isLab = row->model == SampleLayout::Model::kLab;
+    if (!IsReadBitDepth(bits) || (isLab && bits < 8)) {
+        return UnreadKind{isLab ? "TIFF in " + SampleBits(bits) + " Lab is not read"
+                                : "TIFF with " + SampleBits(bits) + " samples is not read"};
+    }
+    if (colours < row->colours) return DamagedKind{};
+
+    SampleLayout layout;
+    layout.model = row->model;
+    layout.isWhiteZero = photometric == PHOTOMETRIC_MINISWHITE;
+    layout.bits = bits;
+    layout.samples = samples;
+    layout.isPlanar = planes == PLANARCONFIG_SEPARATE && samples > 1;
+    ReadAlpha(iTiff, colours, layout);
+    if (layout.model == SampleLayout::Model::kPalette &&
+        !TIFFGetField(iTiff, TIFFTAG_COLORMAP, &layout.palette[0], &layout.palette[1], &layout.palette[2])) {
+        return DamagedKind{};
+    }
+    if (isLab && !(layout.lab = LabConversion(iTiff))) return DamagedKind{};
+    return PlainKind{layout};
+}
+
+VUXPixelImageFormat FormatOf(const SampleLayout& iLayout) {
+    const bool hasAlpha = iLayout.alpha >= 0;
+    if (iLayout.model == SampleLayout::Model::kGrey) return hasAlpha ? kPixelGreyAlpha : kPixelGrey;
+    return hasAlpha ? kPixelRGBA : kPixelRGB;
+}
+
+int ChannelsOf(VUXPixelImageFormat iFormat) {
+    return iFormat == kPixelGrey ? 1 : iFormat == kPixelGreyAlpha ? 2 : iFormat == kPixelRGB ? 3 : 4;
+}
+
+bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (!TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height))
+        return false;
+    const Pieces pieces = PiecesOf(iTiff, height);
+    if (pieces.width == 0 || pieces.height == 0) return false;
+    const int planes = iLayout.isPlanar ? iLayout.samples : 1;
+    const int samplesInPlane = iLayout.isPlanar ? 1 : iLayout.samples;
+    const std::size_t rowBytes = (std::size_t{pieces.width} * samplesInPlane * iLayout.bits + 7) / 8;
+    const std::size_t pieceBytes = rowBytes * pieces.height;
+    const std::size_t pixelBytes = ChannelsOf(FormatOf(iLayout));
+
+    // Left unwritten until libtiff decodes into it, so that data that fails at once costs nothing.
+    std::vector<std::unique_ptr<unsigned char[]>> stored;
+    for (int plane = 0; plane < planes; ++plane)
+        stored.push_back(std::make_unique_for_overwrite<unsigned char[]>(pieceBytes));
+    std::vector<std::uint16_t> samples(std::size_t{pieces.width} * iLayout.samples);
+    const RowConverter converter(iLayout);
+    for (std::uint32_t top = 0; top < height; top += pieces.height) {
+        for (std::uint32_t left = 0; left < width; left += pieces.width) {
+            const std::uint32_t rows = std::min(pieces.height, height - top);
+            const std::uint32_t columns = std::min(pieces.width, width - left);
+            // A strip at the foot of the picture holds only the rows that are left; a tile is always whole.
+            const std::size_t needed = pieces.isTiled ? pieceBytes : rows * rowBytes;
+            for (int plane = 0; plane < planes; ++plane) {
+                const auto read =
+                    pieces.isTiled
+                        ? TIFFReadEncodedTile(iTiff, TIFFComputeTile(iTiff, left, top, 0, plane), stored[plane].get(),
+                                              needed)
+                        : TIFFReadEncodedStrip(iTiff, TIFFComputeStrip(iTiff, top, plane), stored[plane].get(), needed);
+                if (read < 0 || static_cast<std::size_t>(read) < needed) return false;
+            }
+            for (std::uint32_t row = 0; row < rows; ++row) {
+                for (int plane = 0; plane < planes; ++plane) {
+                    Unpack(stored[plane].get() + row * rowBytes, iLayout.bits, std::size_t{columns} * samplesInPlane,
+                           samples.data() + plane, planes);
+                }
+                converter.Convert(samples.data(), columns,
+                                  oPixels + ((std::size_t{top} + row) * width + left) * pixelBytes);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace vuxhost
