@@ -11,6 +11,7 @@
 #include "examples/print-sample/Outputs.h"
 #include "examples/print-sample/StagedFile.h"
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
+#include "host/images/VUXImageFiles.h"
 
 namespace sample {
 namespace {
@@ -79,8 +80,12 @@ void ShowMessages() {
         std::cerr << "print-sample: " << VUXPrintPropertiesManager::GetInfoMsg(i) << '\n';
 }
 
-std::string WhyUnreadable(const std::string& iPath) {
-    return std::ifstream(iPath) ? "Damaged, or not of that format" : std::strerror(errno);
+/// A picture file may be of a kind that the host knows and does not read, which it names. A drawing may have read
+/// pictures of its own, so what the host said of the last of them is not said of it.
+std::string WhyUnreadable(const std::string& iPath, const Input& iInput) {
+    if (!std::ifstream(iPath)) return std::strerror(errno);
+    const VUXUnicodeString refusal = iInput.name != ".svg" ? GetRefusedPictureKind() : VUXUnicodeString();
+    return refusal.IsEmpty() ? "Damaged, or not of that format" : refusal.Bytes();
 }
 
 void Print(const Options& iOptions) {
@@ -90,7 +95,7 @@ void Print(const Options& iOptions) {
     const VUXRef<VUXPrintImage> image = input.open(iOptions.input);
     float width = 0.0f, height = 0.0f;
     if (!image || image->GetSize(width, height) != 1)
-        throw PrintError("cannot read '" + iOptions.input + "': " + WhyUnreadable(iOptions.input));
+        throw PrintError("cannot read '" + iOptions.input + "': " + WhyUnreadable(iOptions.input, input));
 
     const StagedFile file(iOptions.output);
     const bool written =

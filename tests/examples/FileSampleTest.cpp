@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "tests/examples/RunSample.h"
@@ -64,6 +68,37 @@ TEST(FileSample, ABadFileGivesOneLineAndNoOutput) {
             EXPECT_FALSE(std::filesystem::remove(SandboxPath("out.pdf"))) << input;
         }
     }
+}
+
+/// A little-endian TIFF file of one grey pixel in a 32-bit float, its directory after its header and its pixel last.
+std::string OneFloatPixel() {
+    constexpr std::uint16_t kLong = 4;
+    const std::pair<std::uint16_t, std::uint32_t> tags[] = {
+        {256, 1}, {257, 1}, {258, 32}, {259, 1}, {262, 1}, {273, 0}, {278, 1}, {279, 4}, {339, 3},
+    };
+    std::string file = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put = [&file](std::uint32_t iValue, int iBytes) {
+        for (int i = 0; i < iBytes; ++i) file.push_back(static_cast<char>(iValue >> (8 * i)));
+    };
+    put(std::size(tags), 2);
+    const std::uint32_t pixelAt = 8 + 2 + 12 * std::size(tags) + 4;
+    for (const auto& [tag, value] : tags) {
+        put(tag, 2);
+        put(kLong, 2);
+        put(1, 4);
+        put(tag == 273 ? pixelAt : value, 4);  // The strip's offset.
+    }
+    put(0, 4);
+    put(0x3F000000, 4);  // One half.
+    return file;
+}
+
+TEST(FileSample, APictureOfAKindThatIsNotReadIsNamed) {
+    WriteFile("float.tif", OneFloatPixel());
+    const CommandResult run = RunSample("float.tif out.pdf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "print-sample: cannot read 'float.tif': TIFF with 32-bit float samples is not read\n");
+    EXPECT_FALSE(std::filesystem::remove(SandboxPath("out.pdf")));
 }
 
 }  // namespace

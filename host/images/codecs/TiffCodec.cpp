@@ -167,13 +167,13 @@ VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
 /// libtiff's RGBA reader, for the kinds that need its colour machinery. None of them keeps an alpha that it can
 /// give, so they come out opaque.
 VUXRef<VUXPixelImage> ReadInColour(TIFF* iTiff, const ColourKind& iKind) {
+    // The reader says that it cannot handle a kind either before it begins or as it does.
     char reason[1024];
-    if (!TIFFRGBAImageOK(iTiff, reason)) {
+    TIFFRGBAImage reader{};
+    if (!TIFFRGBAImageOK(iTiff, reason) || !TIFFRGBAImageBegin(&reader, iTiff, 1, reason)) {
         RefuseKind(iKind.refusal);
         return nullptr;
     }
-    TIFFRGBAImage reader{};
-    if (!TIFFRGBAImageBegin(&reader, iTiff, 1, reason)) return nullptr;
     const std::int64_t columns = reader.width;
     const std::int64_t rows = reader.height;
     const Pixels pixels = AllocatePixels(columns, rows, sizeof(std::uint32_t));
