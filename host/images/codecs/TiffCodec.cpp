@@ -156,7 +156,10 @@ VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
 
     const Placement placement = PlacementOf(iTiff);
     auto image = CreateTurned(columns, rows, placement, format);
-    if (image) {
+    const bool isUpright = !placement.swapsAxes && !placement.reversesRows && !placement.reversesColumns;
+    if (image && isUpright)
+        std::memcpy(image->GetPixelsToModify(), pixels.get(), std::size_t{columns} * rows * pixelBytes);
+    if (image && !isUpright) {
         PlacePixels(columns, rows, placement, *image, [&](std::int64_t iPixel, unsigned char* oTarget) {
             return std::copy_n(pixels.get() + iPixel * pixelBytes, pixelBytes, oTarget);
         });

@@ -168,6 +168,25 @@ public:
         }
     }
 
+    /// Whether rows of stored bytes are already pixels but for their extra samples, as in most files.
+    bool TakesBytesAsStored() const {
+        const bool isPlain = _layout.model == SampleLayout::Model::kRGB ||
+                             (_layout.model == SampleLayout::Model::kGrey && !_layout.isWhiteZero);
+        return isPlain && _layout.bits == 8 && !_layout.isPlanar && !(_layout.alpha >= 0 && _layout.isPremultiplied);
+    }
+
+    void CopyStored(const unsigned char* iRow, std::size_t iPixels, unsigned char* oPixels) const {
+        const int channels = _colours + (_layout.alpha >= 0 ? 1 : 0);
+        if (channels == _layout.samples && (_layout.alpha < 0 || _layout.alpha == _colours)) {
+            std::memcpy(oPixels, iRow, iPixels * channels);
+            return;
+        }
+        for (std::size_t pixel = 0; pixel < iPixels; ++pixel, iRow += _layout.samples) {
+            oPixels = std::copy_n(iRow, _colours, oPixels);
+            if (_layout.alpha >= 0) *oPixels++ = iRow[_layout.alpha];
+        }
+    }
+
 private:
     unsigned char* ConvertColours(const std::uint16_t* iSamples, unsigned char* oPixels) const {
         switch (_layout.model) {
@@ -353,12 +372,16 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
                 if (read < 0 || static_cast<std::size_t>(read) < needed) return false;
             }
             for (std::uint32_t row = 0; row < rows; ++row) {
+                unsigned char* target = oPixels + ((std::size_t{top} + row) * width + left) * pixelBytes;
+                if (converter.TakesBytesAsStored()) {
+                    converter.CopyStored(stored[0].get() + row * rowBytes, columns, target);
+                    continue;
+                }
                 for (int plane = 0; plane < planes; ++plane) {
                     Unpack(stored[plane].get() + row * rowBytes, iLayout.bits, std::size_t{columns} * samplesInPlane,
                            samples.data() + plane, planes);
                 }
-                converter.Convert(samples.data(), columns,
-                                  oPixels + ((std::size_t{top} + row) * width + left) * pixelBytes);
+                converter.Convert(samples.data(), columns, target);
             }
         }
     }
