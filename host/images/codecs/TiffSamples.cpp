@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <numeric>
+#include <span>
 #include <vector>
 
 namespace vuxhost {
@@ -146,20 +148,22 @@ unsigned char Unpremultiplied(unsigned iChannel, unsigned iAlpha) {
 /// Turns rows of stored samples, one value a sample, into rows of pixels.
 class RowConverter {
 public:
-    explicit RowConverter(const SampleLayout& iLayout)
+    /// The rows hold the samples of iKept, in that order.
+    RowConverter(const SampleLayout& iLayout, std::span<const int> iKept)
         : _layout(iLayout),
           _levels(LevelsOf(iLayout.bits)),
-          _colours(iLayout.model == SampleLayout::Model::kGrey ? 1 : 3) {
+          _colours(iLayout.model == SampleLayout::Model::kGrey ? 1 : 3),
+          _step(static_cast<int>(iKept.size())),
+          _alphaAt(iLayout.alpha >= 0 ? _step - 1 : -1) {
         if (iLayout.model == SampleLayout::Model::kPalette) _palette = PaletteLevels(iLayout);
     }
 
     void Convert(const std::uint16_t* iSamples, std::size_t iPixels, unsigned char* oPixels) const {
-        const int step = _layout.samples;
-        for (std::size_t pixel = 0; pixel < iPixels; ++pixel, iSamples += step) {
+        for (std::size_t pixel = 0; pixel < iPixels; ++pixel, iSamples += _step) {
             unsigned char* colours = oPixels;
             oPixels = ConvertColours(iSamples, oPixels);
-            if (_layout.alpha < 0) continue;
-            const unsigned char alpha = _levels[iSamples[_layout.alpha]];
+            if (_alphaAt < 0) continue;
+            const unsigned char alpha = _levels[iSamples[_alphaAt]];
             if (_layout.isPremultiplied && _layout.model != SampleLayout::Model::kPalette) {
                 for (int channel = 0; channel < _colours; ++channel)
                     colours[channel] = Unpremultiplied(colours[channel], alpha);
@@ -234,24 +238,60 @@ private:
     std::vector<unsigned char> _levels;
     std::array<std::vector<unsigned char>, 3> _palette;
     int _colours;
+    int _step;
+    int _alphaAt;
 };
 
-/// Reads iCount samples of iBits, packed from the most significant bit, into every iStride-th value.
-void Unpack(const unsigned char* iRow, int iBits, std::size_t iCount, std::uint16_t* oValues, std::size_t iStride) {
-    if (iBits == 8) {
-        for (std::size_t sample = 0; sample < iCount; ++sample) oValues[sample * iStride] = iRow[sample];
-    } else if (iBits == 16) {
+template <int Bits>
+std::uint16_t SampleOf(const unsigned char* iRow, std::size_t iIndex) {
+    if constexpr (Bits == 8) {
+        return iRow[iIndex];
+    } else if constexpr (Bits == 16) {
         // libtiff has put the samples in this machine's byte order.
-        for (std::size_t sample = 0; sample < iCount; ++sample)
-            std::memcpy(&oValues[sample * iStride], iRow + 2 * sample, 2);
+        std::uint16_t sample = 0;
+        std::memcpy(&sample, iRow + 2 * iIndex, 2);
+        return sample;
     } else {
-        const unsigned mask = (1u << iBits) - 1;
-        for (std::size_t sample = 0; sample < iCount; ++sample) {
-            const std::size_t bit = sample * iBits;
-            const int shift = 8 - iBits - static_cast<int>(bit % 8);
-            oValues[sample * iStride] = static_cast<std::uint16_t>((iRow[bit / 8] >> shift) & mask);
-        }
+        const std::size_t bit = iIndex * Bits;
+        const int shift = 8 - Bits - static_cast<int>(bit % 8);
+        return static_cast<std::uint16_t>((iRow[bit / 8] >> shift) & ((1u << Bits) - 1));
     }
+}
+
+template <int Bits>
+void UnpackOf(const unsigned char* iRow, std::size_t iPixels, int iSamples, std::span<const int> iKept,
+              std::uint16_t* oValues, std::size_t iStride) {
+    for (std::size_t pixel = 0; pixel < iPixels; ++pixel) {
+        for (std::size_t kept = 0; kept < iKept.size(); ++kept)
+            oValues[pixel * iStride + kept] = SampleOf<Bits>(iRow, pixel * iSamples + iKept[kept]);
+    }
+}
+
+/// Reads the samples iKept of each of iPixels pixels of iSamples, packed from the most significant bit, into every
+/// iStride values from oValues on.
+void Unpack(const unsigned char* iRow, int iBits, std::size_t iPixels, int iSamples, std::span<const int> iKept,
+            std::uint16_t* oValues, std::size_t iStride) {
+    switch (iBits) {
+        case 1:
+            return UnpackOf<1>(iRow, iPixels, iSamples, iKept, oValues, iStride);
+        case 2:
+            return UnpackOf<2>(iRow, iPixels, iSamples, iKept, oValues, iStride);
+        case 4:
+            return UnpackOf<4>(iRow, iPixels, iSamples, iKept, oValues, iStride);
+        case 8:
+            return UnpackOf<8>(iRow, iPixels, iSamples, iKept, oValues, iStride);
+        default:
+            return UnpackOf<16>(iRow, iPixels, iSamples, iKept, oValues, iStride);
+    }
+}
+
+/// The samples that make a pixel: its colours, then its alpha. A file may have others, which are left alone.
+std::vector<int> KeptSamples(const SampleLayout& iLayout) {
+    const auto row = std::ranges::find(kModels, iLayout.model, &ModelRow::model);
+    std::vector<int> kept(row->colours);
+    std::iota(kept.begin(), kept.end(), 0);
+    if (iLayout.alpha >= 0) kept.push_back(iLayout.alpha);
+    return kept;
 }
 
 /// Strips are pieces as wide as the picture.
@@ -345,30 +385,33 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
         return false;
     const Pieces pieces = PiecesOf(iTiff, height);
     if (pieces.width == 0 || pieces.height == 0) return false;
-    const int planes = iLayout.isPlanar ? iLayout.samples : 1;
     const int samplesInPlane = iLayout.isPlanar ? 1 : iLayout.samples;
     const std::size_t rowBytes = (std::size_t{pieces.width} * samplesInPlane * iLayout.bits + 7) / 8;
     const std::size_t pieceBytes = rowBytes * pieces.height;
     const std::size_t pixelBytes = ChannelsOf(FormatOf(iLayout));
 
-    // Left unwritten until libtiff decodes into it, so that data that fails at once costs nothing.
+    // Only the planes of kept samples are decoded, each left unwritten until libtiff decodes into it, so that data
+    // that fails at once costs nothing.
+    const std::vector<int> kept = KeptSamples(iLayout);
+    const std::vector<int> planes = iLayout.isPlanar ? kept : std::vector<int>{0};
     std::vector<std::unique_ptr<unsigned char[]>> stored;
-    for (int plane = 0; plane < planes; ++plane)
+    for (std::size_t plane = 0; plane < planes.size(); ++plane)
         stored.push_back(std::make_unique_for_overwrite<unsigned char[]>(pieceBytes));
-    std::vector<std::uint16_t> samples(std::size_t{pieces.width} * iLayout.samples);
-    const RowConverter converter(iLayout);
+    std::vector<std::uint16_t> samples(std::size_t{pieces.width} * kept.size());
+    const RowConverter converter(iLayout, kept);
     for (std::uint32_t top = 0; top < height; top += pieces.height) {
         for (std::uint32_t left = 0; left < width; left += pieces.width) {
             const std::uint32_t rows = std::min(pieces.height, height - top);
             const std::uint32_t columns = std::min(pieces.width, width - left);
             // A strip at the foot of the picture holds only the rows that are left; a tile is always whole.
             const std::size_t needed = pieces.isTiled ? pieceBytes : rows * rowBytes;
-            for (int plane = 0; plane < planes; ++plane) {
-                const auto read =
-                    pieces.isTiled
-                        ? TIFFReadEncodedTile(iTiff, TIFFComputeTile(iTiff, left, top, 0, plane), stored[plane].get(),
-                                              needed)
-                        : TIFFReadEncodedStrip(iTiff, TIFFComputeStrip(iTiff, top, plane), stored[plane].get(), needed);
+            for (std::size_t plane = 0; plane < planes.size(); ++plane) {
+                const auto sample = static_cast<std::uint16_t>(planes[plane]);
+                const auto read = pieces.isTiled
+                                      ? TIFFReadEncodedTile(iTiff, TIFFComputeTile(iTiff, left, top, 0, sample),
+                                                            stored[plane].get(), needed)
+                                      : TIFFReadEncodedStrip(iTiff, TIFFComputeStrip(iTiff, top, sample),
+                                                             stored[plane].get(), needed);
                 if (read < 0 || static_cast<std::size_t>(read) < needed) return false;
             }
             for (std::uint32_t row = 0; row < rows; ++row) {
@@ -377,9 +420,15 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
                     converter.CopyStored(stored[0].get() + row * rowBytes, columns, target);
                     continue;
                 }
-                for (int plane = 0; plane < planes; ++plane) {
-                    Unpack(stored[plane].get() + row * rowBytes, iLayout.bits, std::size_t{columns} * samplesInPlane,
-                           samples.data() + plane, planes);
+                if (iLayout.isPlanar) {
+                    for (std::size_t plane = 0; plane < planes.size(); ++plane) {
+                        const int only[] = {0};
+                        Unpack(stored[plane].get() + row * rowBytes, iLayout.bits, columns, 1, only,
+                               samples.data() + plane, kept.size());
+                    }
+                } else {
+                    Unpack(stored[0].get() + row * rowBytes, iLayout.bits, columns, iLayout.samples, kept,
+                           samples.data(), kept.size());
                 }
                 converter.Convert(samples.data(), columns, target);
             }
