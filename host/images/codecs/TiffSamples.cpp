@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <new>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -294,6 +296,13 @@ std::vector<int> KeptSamples(const SampleLayout& iLayout) {
     return kept;
 }
 
+/// Memory that a hostile file may ask too much of, as libtiff's own is: null when there is none.
+template <class T>
+std::unique_ptr<T[]> Unwritten(std::size_t iCount) {
+    if (iCount > std::numeric_limits<std::size_t>::max() / sizeof(T)) return nullptr;
+    return std::unique_ptr<T[]>(new (std::nothrow) T[iCount]);
+}
+
 /// Strips are pieces as wide as the picture.
 struct Pieces {
     std::uint32_t width;
@@ -387,6 +396,7 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
     if (pieces.width == 0 || pieces.height == 0) return false;
     const int samplesInPlane = iLayout.isPlanar ? 1 : iLayout.samples;
     const std::size_t rowBytes = (std::size_t{pieces.width} * samplesInPlane * iLayout.bits + 7) / 8;
+    if (rowBytes > std::numeric_limits<tmsize_t>::max() / pieces.height) return false;
     const std::size_t pieceBytes = rowBytes * pieces.height;
     const std::size_t pixelBytes = ChannelsOf(FormatOf(iLayout));
 
@@ -395,9 +405,12 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
     const std::vector<int> kept = KeptSamples(iLayout);
     const std::vector<int> planes = iLayout.isPlanar ? kept : std::vector<int>{0};
     std::vector<std::unique_ptr<unsigned char[]>> stored;
-    for (std::size_t plane = 0; plane < planes.size(); ++plane)
-        stored.push_back(std::make_unique_for_overwrite<unsigned char[]>(pieceBytes));
-    std::vector<std::uint16_t> samples(std::size_t{pieces.width} * kept.size());
+    for (std::size_t plane = 0; plane < planes.size(); ++plane) {
+        stored.push_back(Unwritten<unsigned char>(pieceBytes));
+        if (!stored.back()) return false;
+    }
+    const auto samples = Unwritten<std::uint16_t>(std::size_t{pieces.width} * kept.size());
+    if (!samples) return false;
     const RowConverter converter(iLayout, kept);
     for (std::uint32_t top = 0; top < height; top += pieces.height) {
         for (std::uint32_t left = 0; left < width; left += pieces.width) {
@@ -424,13 +437,13 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
                     for (std::size_t plane = 0; plane < planes.size(); ++plane) {
                         const int only[] = {0};
                         Unpack(stored[plane].get() + row * rowBytes, iLayout.bits, columns, 1, only,
-                               samples.data() + plane, kept.size());
+                               samples.get() + plane, kept.size());
                     }
                 } else {
                     Unpack(stored[0].get() + row * rowBytes, iLayout.bits, columns, iLayout.samples, kept,
-                           samples.data(), kept.size());
+                           samples.get(), kept.size());
                 }
-                converter.Convert(samples.data(), columns, target);
+                converter.Convert(samples.get(), columns, target);
             }
         }
     }
