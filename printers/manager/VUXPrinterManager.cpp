@@ -125,7 +125,7 @@ int VUXPrinterManager::GetDefaultPrinterIndex() {
 
 void VUXPrinterManager::SetDefaultPrinterIndex(int iIndex) {
     _defaultPrinter = IsValidIndex(iIndex) ? iIndex + 1 : 1;
-    // Without any printer there is nothing to choose, and what another session chose must stay stored.
+    // Without any printer there is nothing to choose, and what another process chose must stay stored.
     _isDefaultPrinterChosen = !_printerList.empty();
     RetrievePrinterDescription(iIndex);
 }

@@ -104,7 +104,7 @@ void VUXPrinterManager::ReadPrinterList() {
     ReadDefaultPrinterIndex();
     if (sources.windows) {
         // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
-        // would be stored as the user's choice for every later session. The look-up waits for a spooler that answers.
+        // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
         if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed) AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;

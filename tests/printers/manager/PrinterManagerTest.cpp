@@ -38,7 +38,7 @@ struct IndexPlace {
     const char* repository;
     const char* key;
 };
-constexpr IndexPlace kIndexOfSessions = {"VUXPrintersSettings", "DefPrinter"};
+constexpr IndexPlace kIndexOfHosts = {"VUXPrintersSettings", "DefPrinter"};
 constexpr IndexPlace kIndexOfAutomatedRuns = {"Print", "DefaultPrinter"};
 
 /// The index as the settings file holds it, read apart from the library; 0 when there is none.
@@ -48,7 +48,7 @@ int StoredIndex(const IndexPlace& iPlace) {
     return settings.is_object() && settings.contains("values") ? settings["values"].value(iPlace.key, 0) : 0;
 }
 
-/// For a test whose every session is a process of its own, and so reads the settings from their files.
+/// For a test whose every host is a process of its own, and so reads the settings from their files.
 void ForgetAllSettings() { std::filesystem::remove_all(SandboxPath("config/vuxprt")); }
 
 std::string StoredPlugInName() {
@@ -198,9 +198,9 @@ TEST(PrinterManager, AtTheEndOnlyWhatThisProcessChangedIsWrittenBack) {
     });
 }
 
-/// One session chooses a printer and ends; then another, that cannot use that choice, comes and goes. Every session
-/// is a process of its own.
-void ExpectAChoiceToOutliveSessionsThatCannotUseIt(const IndexPlace& iPlace) {
+/// One host chooses a printer and ends; then another, that cannot use that choice, comes and goes, each in a process of
+/// its own.
+void ExpectAChoiceToOutliveProcessesThatCannotUseIt(const IndexPlace& iPlace) {
     struct Case {
         const char* what;
         std::function<void()> choose;
@@ -236,7 +236,7 @@ void ExpectAChoiceToOutliveSessionsThatCannotUseIt(const IndexPlace& iPlace) {
          [] {
              EXPECT_EQ(ListedPrinters(), (Texts{"a", "b", "c"}));
          }},
-        {"the chosen printer removed, then a session without it",
+        {"the chosen printer removed, then a host without it",
          [] {
              StoreDescription("d");
              Manager::SetDefaultPrinterIndex(3);
@@ -250,25 +250,25 @@ void ExpectAChoiceToOutliveSessionsThatCannotUseIt(const IndexPlace& iPlace) {
          }},
     };
     InstallPrinters({"a", "b", "c"});
-    for (const Case& session : cases) {
+    for (const Case& process : cases) {
         ForgetAllSettings();
-        InChildProcess(session.choose);
-        ASSERT_EQ(StoredIndex(iPlace), session.index) << session.what;
-        InChildProcess(session.cannotUseIt);
-        EXPECT_EQ(StoredIndex(iPlace), session.index) << session.what;
+        InChildProcess(process.choose);
+        ASSERT_EQ(StoredIndex(iPlace), process.index) << process.what;
+        InChildProcess(process.cannotUseIt);
+        EXPECT_EQ(StoredIndex(iPlace), process.index) << process.what;
     }
 }
 
-TEST(PrinterManager, AChoiceOutlivesSessionsThatCannotUseIt) {
-    ExpectAChoiceToOutliveSessionsThatCannotUseIt(kIndexOfSessions);
+TEST(PrinterManager, AChoiceOutlivesProcessesThatCannotUseIt) {
+    ExpectAChoiceToOutliveProcessesThatCannotUseIt(kIndexOfHosts);
 }
 
-/// Another session chooses while this one runs; this one saves its own settings and defaults, and ends.
-void ExpectSavesToKeepAnotherSessionsChoice(const IndexPlace& iPlace) {
+/// Another host process chooses while this one runs; this one saves its own settings and defaults, and ends.
+void ExpectSavesToKeepWhatAnotherProcessChose(const IndexPlace& iPlace) {
     InstallPrinters({"a", "b", "c"});
     EXPECT_EQ(DefaultPrinterName(), "a");
     InChildProcess([] { Manager::SetDefaultPrinterIndex(2); });
-    // Saves of its own bring the other session's choice into this process's copy of the settings.
+    // Saves of its own bring the other process's choice into this process's copy of the settings.
     Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
     ASSERT_EQ(Settings().SaveOnDisk(), S_OK);
 
@@ -288,11 +288,11 @@ void ExpectSavesToKeepAnotherSessionsChoice(const IndexPlace& iPlace) {
     });
 }
 
-TEST(PrinterManager, SavingTheDefaultsKeepsAnotherSessionsChoice) {
-    ExpectSavesToKeepAnotherSessionsChoice(kIndexOfSessions);
+TEST(PrinterManager, SavingTheDefaultsKeepsWhatAnotherProcessChose) {
+    ExpectSavesToKeepWhatAnotherProcessChose(kIndexOfHosts);
 }
 
-/// Two sessions run at once and choose in turn.
+/// Two host processes run at once and choose in turn.
 void ExpectTheLastChoiceToWinAtItsSave(const IndexPlace& iPlace) {
     InstallPrinters({"a", "b", "c"});
     EXPECT_EQ(DefaultPrinterName(), "a");
@@ -309,7 +309,7 @@ void ExpectTheLastChoiceToWinAtItsSave(const IndexPlace& iPlace) {
     EXPECT_EQ(StoredIndex(iPlace), 2);
 }
 
-TEST(PrinterManager, TheSessionThatChoseLastWinsAtItsSave) { ExpectTheLastChoiceToWinAtItsSave(kIndexOfSessions); }
+TEST(PrinterManager, TheProcessThatChoseLastWinsAtItsSave) { ExpectTheLastChoiceToWinAtItsSave(kIndexOfHosts); }
 
 /// Runs the current test again in an automated run that keeps every Windows printer.
 [[nodiscard]] bool RerunsAsAutomatedRun() {
@@ -319,16 +319,16 @@ TEST(PrinterManager, TheSessionThatChoseLastWinsAtItsSave) { ExpectTheLastChoice
 
 TEST(PrinterManager, AnAutomatedRunKeepsAnotherRunsChoiceAlike) {
     if (RerunsAsAutomatedRun()) return;
-    ExpectAChoiceToOutliveSessionsThatCannotUseIt(kIndexOfAutomatedRuns);
-    EXPECT_EQ(StoredIndex(kIndexOfSessions), 0);
+    ExpectAChoiceToOutliveProcessesThatCannotUseIt(kIndexOfAutomatedRuns);
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
 }
 
 TEST(PrinterManager, AnAutomatedRunSavesOnlyItsOwnChoiceAlike) {
     if (RerunsAsAutomatedRun()) return;
     InChildProcess([] { ExpectTheLastChoiceToWinAtItsSave(kIndexOfAutomatedRuns); });
     ForgetAllSettings();
-    ExpectSavesToKeepAnotherSessionsChoice(kIndexOfAutomatedRuns);
-    EXPECT_EQ(StoredIndex(kIndexOfSessions), 0);
+    ExpectSavesToKeepWhatAnotherProcessChose(kIndexOfAutomatedRuns);
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
 }
 
 TEST(PrinterManager, ASpoolerThatListsNothingLeavesTheWindowsDefaultToBeLookedUpLater) {
@@ -340,12 +340,12 @@ TEST(PrinterManager, ASpoolerThatListsNothingLeavesTheWindowsDefaultToBeLookedUp
         vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters);
         EXPECT_EQ(DefaultPrinterName(), "d");
         Manager::End();
-        EXPECT_EQ(StoredIndex(kIndexOfSessions), 0);
+        EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
 
         vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters, false);
         EXPECT_EQ(DefaultPrinterName(), "c");
     });
-    EXPECT_EQ(StoredIndex(kIndexOfSessions), 3);
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 3);
 }
 
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
