@@ -9,6 +9,7 @@ VUXImplementClass(VUXPrinterManager, VUXBaseUnknown);
 
 bool VUXPrinterManager::_isOK = false;
 int VUXPrinterManager::_defaultPrinter = 0;
+bool VUXPrinterManager::_isDefaultPrinterChosen = false;
 VUXPrintUnit VUXPrinterManager::_defaultUnit = kUnitMillimetre;
 std::unique_ptr<VUXPrintParameters> VUXPrinterManager::_defaultParameters;
 std::vector<VUXRef<VUXPrinter>> VUXPrinterManager::_printerList;
@@ -124,6 +125,8 @@ int VUXPrinterManager::GetDefaultPrinterIndex() {
 
 void VUXPrinterManager::SetDefaultPrinterIndex(int iIndex) {
     _defaultPrinter = IsValidIndex(iIndex) ? iIndex + 1 : 1;
+    // Without any printer there is nothing to choose, and what another process chose must stay stored.
+    _isDefaultPrinterChosen = !_printerList.empty();
     RetrievePrinterDescription(iIndex);
 }
 

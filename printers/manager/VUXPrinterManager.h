@@ -131,7 +131,8 @@ private:
     static void RemovePrinter(int iIndex);
 
     static void ReadPrinterList();
-    static void ReadWindowsPrinterList();
+    /// Whether the spooler listed any printer.
+    static bool ReadWindowsPrinterList();
     static void ReadNorrowPrinterList();
     static void ReadExternalPrinterList();
     static void AdoptWindowsDefaultPrinter();
@@ -142,6 +143,9 @@ private:
     static void WriteGroupList();
     static void ReadDefaultPrinterIndex();
     static void WriteDefaultPrinterIndex();
+    /// Stores the index only when this process chose a printer since it last read or wrote it. Other sessions may have
+    /// chosen meanwhile, and a default that this process fell back on because it could not use theirs is no choice.
+    static void WriteChosenDefaultPrinterIndex();
     static void ReadDefaultParameters();
     static void WriteDefaultParameters();
     /// Writes only what this process changed since it last read or wrote the defaults, then saves as the above does.
@@ -152,6 +156,7 @@ private:
 
     static bool _isOK;
     static int _defaultPrinter;  ///< Counts from 1, as it is stored.
+    static bool _isDefaultPrinterChosen;
     static VUXPrintUnit _defaultUnit;
     static std::unique_ptr<VUXPrintParameters> _defaultParameters;
     static std::vector<VUXRef<VUXPrinter>> _printerList;

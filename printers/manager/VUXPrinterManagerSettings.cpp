@@ -62,14 +62,9 @@ void StorePlugInName(const VUXUnicodeString& iName) {
     }
 }
 
-/// The defaults as this process last read or wrote them. Another host process may save defaults of its own meanwhile,
-/// so at the end only what this process changed since is written back.
-struct StoredDefaults {
-    int printer = 0;
-    std::optional<VUXSettingRecord> parameters;
-};
-
-StoredDefaults& LastStored() { return VUXImmortal<StoredDefaults>(); }
+/// The default parameters as this process last read or wrote them. Another host process may save defaults of its own
+/// meanwhile, so at the end only what this process changed since is written back.
+std::optional<VUXSettingRecord>& LastStoredParameters() { return VUXImmortal<std::optional<VUXSettingRecord>>(); }
 
 std::optional<VUXSettingRecord> RecordOf(const VUXPrintParameters& iParameters) {
     return VUXPrintParametersStorage::Record(iParameters);
@@ -100,16 +95,23 @@ void VUXPrinterManager::ReadDefaultPrinterIndex() {
     } else if (unsigned int index = 0; SUCCEEDED(_pPrintersSettingsCtl->GetDefPrinter(index))) {
         _defaultPrinter = static_cast<int>(index);
     }
-    LastStored().printer = _defaultPrinter;
+    _isDefaultPrinterChosen = false;
 }
 
 void VUXPrinterManager::WriteDefaultPrinterIndex() {
     if (!IsAutomatedRun()) {
         _pPrintersSettingsCtl->SetDefPrinter(static_cast<unsigned int>(_defaultPrinter));
     } else if (const auto settings = PrintSettings()) {
+        // Removed first, as the printers' settings do, so that the choice is stored even where this process read the
+        // same index before another run stored its own.
+        settings->DelAttribute(kDefaultPrinterKey);
         settings->WriteSetting(kDefaultPrinterKey, &_defaultPrinter);
     }
-    LastStored().printer = _defaultPrinter;
+    _isDefaultPrinterChosen = false;
+}
+
+void VUXPrinterManager::WriteChosenDefaultPrinterIndex() {
+    if (_isDefaultPrinterChosen) WriteDefaultPrinterIndex();
 }
 
 void VUXPrinterManager::ReadDefaultParameters() {
@@ -123,7 +125,7 @@ void VUXPrinterManager::ReadDefaultParameters() {
         if (version >= kVersionWithVisuParametersApart) settings->ReadSetting(kVisuParametersKey, visu.Get());
         _defaultParameters->SetVisuParameters(visu.Detach());
     }
-    LastStored().parameters = RecordOf(*_defaultParameters);
+    LastStoredParameters() = RecordOf(*_defaultParameters);
 }
 
 void VUXPrinterManager::WriteDefaultParameters() {
@@ -131,9 +133,9 @@ void VUXPrinterManager::WriteDefaultParameters() {
     if (!settings || !_defaultParameters) return;
     const int version = kCurrentVersion;
     settings->WriteSetting(kVersionKey, &version);
-    WriteDefaultPrinterIndex();
+    WriteChosenDefaultPrinterIndex();
     settings->WriteSetting(kParametersKey, _defaultParameters.get());
-    LastStored().parameters = RecordOf(*_defaultParameters);
+    LastStoredParameters() = RecordOf(*_defaultParameters);
     settings->SaveRepository();
     _pPrintersSettingsCtl->SaveOnDisk();
 }
@@ -141,12 +143,12 @@ void VUXPrinterManager::WriteDefaultParameters() {
 void VUXPrinterManager::WriteChangedDefaultParameters() {
     const auto settings = PrintSettings();
     if (!settings || !_defaultParameters) return;
-    if (_defaultPrinter != LastStored().printer) WriteDefaultPrinterIndex();
-    if (!IsAlike(RecordOf(*_defaultParameters), LastStored().parameters)) {
+    WriteChosenDefaultPrinterIndex();
+    if (!IsAlike(RecordOf(*_defaultParameters), LastStoredParameters())) {
         const int version = kCurrentVersion;
         settings->WriteSetting(kVersionKey, &version);
         settings->WriteSetting(kParametersKey, _defaultParameters.get());
-        LastStored().parameters = RecordOf(*_defaultParameters);
+        LastStoredParameters() = RecordOf(*_defaultParameters);
     }
     settings->SaveRepository();
     _pPrintersSettingsCtl->SaveOnDisk();

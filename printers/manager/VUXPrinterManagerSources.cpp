@@ -90,8 +90,9 @@ void AppendDescriptionSettings(std::vector<StoredDescription>& ioFound, VUXPrint
 
 void VUXPrinterManager::ReadPrinterList() {
     const Sources sources = SourcesOfListMode();
+    bool isSpoolerListed = false;
     if (sources.windows) {
-        ReadWindowsPrinterList();
+        isSpoolerListed = ReadWindowsPrinterList();
     } else {
         _printerList.clear();
     }
@@ -102,7 +103,9 @@ void VUXPrinterManager::ReadPrinterList() {
     if (!PrintSettings()) return;
     ReadDefaultPrinterIndex();
     if (sources.windows) {
-        if (_defaultPrinter == 0 && windowsDefaultPending) AdoptWindowsDefaultPrinter();
+        // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
+        // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
+        if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed) AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
@@ -117,9 +120,9 @@ void VUXPrinterManager::AdoptWindowsDefaultPrinter() {
     windowsDefaultPending = false;
 }
 
-void VUXPrinterManager::ReadWindowsPrinterList() {
+bool VUXPrinterManager::ReadWindowsPrinterList() {
     const std::optional<std::vector<SpoolerEntry>> entries = EnumerateSpoolerPrinters();
-    if (!entries) return;
+    if (!entries) return false;
     Printers printers;
     for (const SpoolerEntry& entry : *entries) {
         if (IsHiddenFromHarness(entry.name)) continue;
@@ -133,6 +136,7 @@ void VUXPrinterManager::ReadWindowsPrinterList() {
         if (known != _printerList.rend()) printer->_deviceMode = std::move((*known)->_deviceMode);
     }
     _printerList = std::move(printers);
+    return !entries->empty();
 }
 
 void VUXPrinterManager::ReadNorrowPrinterList() {

@@ -89,6 +89,9 @@ HRESULT VUXPrintersSettingsCtl::GetDefPrinter(unsigned int& oIndex) {
 }
 
 HRESULT VUXPrintersSettingsCtl::SetDefPrinter(const unsigned int& iIndex) {
+    // Writing the index that this process's copy holds already would be no change, though another process may have
+    // stored its own since. Once removed, the index is a change that the next save stores.
+    if (_repository) _repository->DelAttr(kDefaultPrinterKey);
     return WriteValue(kRepositoryName, kDefaultPrinterKey, static_cast<std::int32_t>(iIndex));
 }
 

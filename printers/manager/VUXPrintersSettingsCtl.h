@@ -36,6 +36,8 @@ public:
     virtual HRESULT SetDriverCfgPath(const VUXUnicodeString& iPath);
     /// The position of the default printer in the printer list, from 1.
     virtual HRESULT GetDefPrinter(unsigned int& oIndex);
+    /// A choice: the next save stores it over what another process stored meanwhile, even when it is the index that
+    /// this process read.
     virtual HRESULT SetDefPrinter(const unsigned int& iIndex);
 
     /// The keys of the stored descriptions, which are the device names of their printers.

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "printers/common/PrinterSettings.h"
 #include "printers/manager/VUXPrinterChangedNotification.h"
@@ -31,6 +32,24 @@ Texts StoredDescriptions() {
     storage.resize(count);
     return LinesOf(VUXListValVUXUnicodeString(storage));
 }
+
+/// Where the default printer's index is kept: by the printers' settings, or in "Print" during an automated run.
+struct IndexPlace {
+    const char* repository;
+    const char* key;
+};
+constexpr IndexPlace kIndexOfHosts = {"VUXPrintersSettings", "DefPrinter"};
+constexpr IndexPlace kIndexOfAutomatedRuns = {"Print", "DefaultPrinter"};
+
+/// The index as the settings file holds it, read apart from the library; 0 when there is none.
+int StoredIndex(const IndexPlace& iPlace) {
+    const std::string file = SandboxPath("config/vuxprt/" + std::string(iPlace.repository) + ".json");
+    const nlohmann::json settings = nlohmann::json::parse(ReadFile(file), nullptr, false);
+    return settings.is_object() && settings.contains("values") ? settings["values"].value(iPlace.key, 0) : 0;
+}
+
+/// For a test whose every host is a process of its own, and so reads the settings from their files.
+void ForgetAllSettings() { std::filesystem::remove_all(SandboxPath("config/vuxprt")); }
 
 std::string StoredPlugInName() {
     VUXUnicodeString name;
@@ -177,6 +196,156 @@ TEST(PrinterManager, AtTheEndOnlyWhatThisProcessChangedIsWrittenBack) {
         EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), 432);
         EXPECT_EQ(DefaultPrinterName(), "b");
     });
+}
+
+/// One host chooses a printer and ends; then another, that cannot use that choice, comes and goes, each in a process of
+/// its own.
+void ExpectAChoiceToOutliveProcessesThatCannotUseIt(const IndexPlace& iPlace) {
+    struct Case {
+        const char* what;
+        std::function<void()> choose;
+        int index;  ///< Of the chosen printer, from 1.
+        std::function<void()> cannotUseIt;
+    };
+    const auto chooseC = [] { Manager::SetDefaultPrinterIndex(2); };
+    const auto spoolerFails = [] {
+        vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters);
+        EXPECT_EQ(Manager::GetPrinterCount(), 0);
+    };
+    const Case cases[] = {
+        {"a spooler that lists nothing", chooseC, 3, spoolerFails},
+        {"fewer printers", chooseC, 3,
+         [] {
+             InstallPrinters({"a", "b"});
+             EXPECT_EQ(DefaultPrinterName(), "a");
+         }},
+        {"the default that it shows set again, with no printer", chooseC, 3,
+         [&] {
+             spoolerFails();
+             Manager::SetDefaultPrinterIndex(Manager::GetDefaultPrinterIndex());
+             Manager::SaveDefaultParameters();
+         }},
+        {"no plug-in",
+         [] {
+             PlugIn::Register();
+             setenv("VUXPrintPlugIn", "PlugIn", 1);
+             ASSERT_EQ(ListedPrinters(), (Texts{"a", "b", "c", "External"}));
+             Manager::SetDefaultPrinterIndex(3);
+         },
+         4,
+         [] {
+             EXPECT_EQ(ListedPrinters(), (Texts{"a", "b", "c"}));
+         }},
+        {"the chosen printer removed, then a host without it",
+         [] {
+             StoreDescription("d");
+             Manager::SetDefaultPrinterIndex(3);
+         },
+         4,
+         [] {
+             ASSERT_EQ(DefaultPrinterName(), "d");
+             VUXPrinterManagerDialog::RemovePrinter(3);
+             Manager::End();
+             EXPECT_EQ(ListedPrinters(), (Texts{"a", "b", "c"}));
+         }},
+    };
+    InstallPrinters({"a", "b", "c"});
+    for (const Case& process : cases) {
+        ForgetAllSettings();
+        InChildProcess(process.choose);
+        ASSERT_EQ(StoredIndex(iPlace), process.index) << process.what;
+        InChildProcess(process.cannotUseIt);
+        EXPECT_EQ(StoredIndex(iPlace), process.index) << process.what;
+    }
+}
+
+TEST(PrinterManager, AChoiceOutlivesProcessesThatCannotUseIt) {
+    ExpectAChoiceToOutliveProcessesThatCannotUseIt(kIndexOfHosts);
+}
+
+/// Another host process chooses while this one runs; this one saves its own settings and defaults, and ends.
+void ExpectSavesToKeepWhatAnotherProcessChose(const IndexPlace& iPlace) {
+    InstallPrinters({"a", "b", "c"});
+    EXPECT_EQ(DefaultPrinterName(), "a");
+    InChildProcess([] { Manager::SetDefaultPrinterIndex(2); });
+    // Saves of its own bring the other process's choice into this process's copy of the settings.
+    Manager::GetDefaultPrinter().SetDefaultMargins(1, 2, 3, 4);
+    ASSERT_EQ(Settings().SaveOnDisk(), S_OK);
+
+    Manager::GetDefaultParameters().SetDPI(432);
+    Manager::SaveDefaultParameters();
+    EXPECT_EQ(StoredIndex(iPlace), 3);
+    VUXPrintParameters parameters = Manager::GetDefaultParameters();
+    parameters.SetDPI(300);
+    Manager::SetDefaultParameters(parameters);
+    EXPECT_EQ(StoredIndex(iPlace), 3);
+    Manager::End();
+    EXPECT_EQ(StoredIndex(iPlace), 3);
+
+    InChildProcess([] {
+        EXPECT_EQ(DefaultPrinterName(), "c");
+        EXPECT_EQ(Manager::GetDefaultParameters().GetDPI(), 300);
+    });
+}
+
+TEST(PrinterManager, SavingTheDefaultsKeepsWhatAnotherProcessChose) {
+    ExpectSavesToKeepWhatAnotherProcessChose(kIndexOfHosts);
+}
+
+/// Two host processes run at once and choose in turn.
+void ExpectTheLastChoiceToWinAtItsSave(const IndexPlace& iPlace) {
+    InstallPrinters({"a", "b", "c"});
+    EXPECT_EQ(DefaultPrinterName(), "a");
+    InChildProcess([] { Manager::SetDefaultPrinterIndex(2); });
+    // This process's copy of the settings still holds the index of a.
+    Manager::SetDefaultPrinterIndex(0);
+    Manager::End();
+    EXPECT_EQ(StoredIndex(iPlace), 1);
+
+    Manager::SetDefaultPrinterIndex(2);
+    Manager::SaveDefaultParameters();
+    InChildProcess([] { Manager::SetDefaultPrinterIndex(1); });
+    Manager::End();
+    EXPECT_EQ(StoredIndex(iPlace), 2);
+}
+
+TEST(PrinterManager, TheProcessThatChoseLastWinsAtItsSave) { ExpectTheLastChoiceToWinAtItsSave(kIndexOfHosts); }
+
+/// Runs the current test again in an automated run that keeps every Windows printer.
+[[nodiscard]] bool RerunsAsAutomatedRun() {
+    return RerunsWithEnvironment(
+        {{"VKS_QTR_IN", "1"}, {"VUXQTRPrintersPath", SandboxPath("run")}, {"VUXQTRKeepAllWindowsPrinters", "1"}});
+}
+
+TEST(PrinterManager, AnAutomatedRunKeepsAnotherRunsChoiceAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    ExpectAChoiceToOutliveProcessesThatCannotUseIt(kIndexOfAutomatedRuns);
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
+}
+
+TEST(PrinterManager, AnAutomatedRunSavesOnlyItsOwnChoiceAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    InChildProcess([] { ExpectTheLastChoiceToWinAtItsSave(kIndexOfAutomatedRuns); });
+    ForgetAllSettings();
+    ExpectSavesToKeepWhatAnotherProcessChose(kIndexOfAutomatedRuns);
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
+}
+
+TEST(PrinterManager, ASpoolerThatListsNothingLeavesTheWindowsDefaultToBeLookedUpLater) {
+    InstallPrinters({"a", "b", "c"});
+    vuxhost::SetProfilePrinter("c");
+    StoreDescription("d");
+    ASSERT_EQ(Settings().SaveOnDisk(), S_OK);
+    InChildProcess([] {
+        vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters);
+        EXPECT_EQ(DefaultPrinterName(), "d");
+        Manager::End();
+        EXPECT_EQ(StoredIndex(kIndexOfHosts), 0);
+
+        vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters, false);
+        EXPECT_EQ(DefaultPrinterName(), "c");
+    });
+    EXPECT_EQ(StoredIndex(kIndexOfHosts), 3);
 }
 
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
