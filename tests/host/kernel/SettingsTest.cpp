@@ -2,7 +2,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -19,6 +18,7 @@
 #include "host/kernel/settings/VUXSettingRepository.h"
 #include "host/kernel/settings/VUXSysSettingRepository.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Tracing.h"
 
 namespace {
 
@@ -149,9 +149,6 @@ void SaveAChange() {
     WriteFile("answer", Plain()->SaveRepository() == S_OK ? "saved" : "failed");
 }
 
-/// True when strace can trace a process here, and tamper with its system calls; it is how a test watches the disk.
-bool CanTrace() { return RunCommand("strace -D -f -o /dev/null true").status == 0; }
-
 struct TracedSave {
     std::string answer;  ///< "saved" or "failed".
     std::string said;    ///< On standard error.
@@ -190,19 +187,6 @@ TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
     // The tracer writes its last lines after the process has ended.
     for (int wait = 0; wait < 1000 && ReadFile(trace).find("+++ exited") == std::string::npos; ++wait) usleep(10'000);
     return save;
-}
-
-/// The system calls of the trace, in their order, each without the number of its process; and that number.
-std::pair<std::vector<std::string>, std::string> TracedCalls() {
-    std::vector<std::string> calls;
-    std::string process;
-    std::istringstream trace(ReadFile(SandboxPath("trace")));
-    for (std::string line; std::getline(trace, line);) {
-        const std::size_t call = line.find_first_not_of("0123456789 ");
-        if (process.empty()) process = line.substr(0, line.find(' '));
-        calls.push_back(line.substr(call));
-    }
-    return {calls, process};
 }
 
 TEST(Settings, WhatOneProcessSavesTheNextReadsThroughAnyFace) {
@@ -661,24 +645,7 @@ TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
     StartFromTheEarlierFile();
     ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=write,fsync,fdatasync,/^rename"}).answer, "saved");
 
-    const auto [calls, process] = TracedCalls();
-    const std::string file = SettingsFile();
-    const std::string draft = file + "." + process;
-    const auto first = [&](auto iFrom, std::string_view iCall, const std::string& iText) {
-        return std::find_if(iFrom, calls.end(), [&](const std::string& iLine) {
-            return iLine.starts_with(iCall) && iLine.find(iText) != std::string::npos && iLine.ends_with("= 0");
-        });
-    };
-    const auto written = std::find_if(calls.rbegin(), calls.rend(), [&](const std::string& iLine) {
-        return iLine.starts_with("write(") && iLine.find("<" + draft + ">") != std::string::npos;
-    });
-    ASSERT_NE(written, calls.rend()) << "the draft is not written";
-    const auto flushed = first(written.base(), "fsync(", "<" + draft + ">");
-    const auto renamed = first(flushed, "rename", "\"" + draft + "\", \"" + file + "\"");
-    const auto folderFlushed = first(renamed, "fsync(", "<" + fs::path(file).parent_path().string() + ">");
-    EXPECT_TRUE(flushed != calls.end()) << "the draft is not flushed after its last write";
-    EXPECT_TRUE(renamed != calls.end()) << "the draft does not replace the file once flushed";
-    EXPECT_TRUE(folderFlushed != calls.end()) << "the folder is not flushed after the rename";
+    EXPECT_TRUE(IsReplacedDurably(SandboxPath("trace"), SettingsFile(), fs::path(SettingsFile()).parent_path()));
     EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
 }
 
