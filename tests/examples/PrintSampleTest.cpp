@@ -125,6 +125,15 @@ TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
         std::filesystem::remove("prints/out.pdf");
         EXPECT_TRUE(std::filesystem::is_empty("prints")) << refusal;
     }
+
+    // Once the output has taken the place, only a crash could still undo it, and the sample says so.
+    const CommandResult unflushed =
+        RunCommand("strace -f -o /dev/null -P '" + std::filesystem::canonical(".").string() +
+                   "' -e inject=fsync:error=EIO" + sample + " testpage out.pdf");
+    EXPECT_EQ(unflushed.status, 0);
+    EXPECT_EQ(unflushed.output,
+              "print-sample: 'out.pdf' is written, but a crash may yet undo it: Input/output error\n");
+    EXPECT_THAT(ReadFile("out.pdf"), StartsWith("%PDF"));
 }
 
 TEST(PrintSample, ReplacesTheVeryFileItIsGivenAndKeepsItPrivate) {
