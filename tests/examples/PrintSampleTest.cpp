@@ -107,8 +107,8 @@ TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
     if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
     const std::string sample = " '" + (BinaryDirectory() / "print-sample").string() + "'";
     WriteFile("out.pdf", "earlier");
-    const CommandResult run =
-        RunCommand("strace -f -y -o trace -e trace=write,fsync,fdatasync,/^rename" + sample + " testpage out.pdf");
+    const CommandResult run = RunCommand(TracerCommand() + " -f -y -o trace -e trace=write,fsync,fdatasync,/^rename" +
+                                         sample + " testpage out.pdf");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(IsReplacedDurably("trace", "out.pdf", std::filesystem::canonical(".")));
 
@@ -117,7 +117,7 @@ TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
         std::filesystem::create_directory("prints");
         WriteFile("prints/out.pdf", "earlier");
         const CommandResult refused =
-            RunCommand("strace -f -o /dev/null -e inject=" + refusal + sample + " testpage prints/out.pdf");
+            RunCommand(TracerCommand() + " -f -o /dev/null -e inject=" + refusal + sample + " testpage prints/out.pdf");
         EXPECT_EQ(refused.status, 1) << refusal;
         const std::string reason = refusal.starts_with("fsync") ? "Input/output error" : "No space left on device";
         EXPECT_THAT(refused.output, HasSubstr("print-sample: cannot write 'prints/out.pdf': " + reason + "\n"));
@@ -128,7 +128,7 @@ TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
 
     // Once the output has taken the place, only a crash could still undo it, and the sample says so.
     const CommandResult unflushed =
-        RunCommand("strace -f -o /dev/null -P '" + std::filesystem::canonical(".").string() +
+        RunCommand(TracerCommand() + " -f -o /dev/null -P '" + std::filesystem::canonical(".").string() +
                    "' -e inject=fsync:error=EIO" + sample + " testpage out.pdf");
     EXPECT_EQ(unflushed.status, 0);
     EXPECT_EQ(unflushed.output,

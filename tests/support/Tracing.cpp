@@ -1,6 +1,7 @@
 #include "tests/support/Tracing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -33,7 +34,18 @@ bool IsFlushOf(const std::string& iCall, const std::filesystem::path& iFile) {
 
 }  // namespace
 
-bool CanTrace() { return RunCommand("strace -D -f -o /dev/null true").status == 0; }
+bool CanTrace() { return RunCommand(TracerCommand() + " -D -f -o /dev/null true").status == 0; }
+
+std::vector<std::string> Tracer() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return {"strace", "-E", std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0"};
+}
+
+std::string TracerCommand() {
+    std::string command;
+    for (const std::string& word : Tracer()) command += " '" + word + "'";
+    return command;
+}
 
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
                                            const std::filesystem::path& iFolder) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,12 @@ namespace vuxtest {
 
 /// True when strace can trace a process here and tamper with its calls.
 bool CanTrace();
+
+/// The words that start strace with what every traced test program needs: the leak checker of a sanitized build
+/// cannot run under a tracer, so it is switched off.
+std::vector<std::string> Tracer();
+/// The same, as the start of a shell command.
+std::string TracerCommand();
 
 /// Whether a trace written by `strace -f -y -e trace=write,fsync,fdatasync,/^rename` shows iFile replaced so that a
 /// crash at any moment leaves the old file or the new one whole: a draft written, flushed after its last write, renamed

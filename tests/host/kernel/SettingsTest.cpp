@@ -170,7 +170,8 @@ TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
     testing::internal::CaptureStderr();
     // The tracer runs beside the process, which keeps its number, so that the draft's name is known beforehand.
     EXPECT_TRUE(RerunsThrough([&](int iProcess) {
-        std::vector<std::string> words = {"strace", "-D", "-f", "-o", trace};
+        std::vector<std::string> words = Tracer();
+        words.insert(words.end(), {"-D", "-f", "-o", trace});
         for (std::string option : iOptions) {
             for (const auto& [name, path] : {std::pair("{draft}", SettingsFile() + "." + std::to_string(iProcess)),
                                              std::pair("{folder}", fs::path(SettingsFile()).parent_path().string())}) {
