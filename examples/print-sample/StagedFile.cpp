@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <utility>
 
 #include "examples/print-sample/Options.h"
+#include "host/kernel/VUXFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +35,13 @@ void StagedFile::Commit() const {
     if (const fs::file_status existing = fs::status(_destination, error); fs::exists(existing)) {
         fs::permissions(_staged, existing.permissions(), error);
     }
-    fs::rename(_staged, _destination, error);
-    if (error) Fail(error.message());
+    const VUXReplacement replacement = VUXPlaceDraft(_staged.string(), _destination.string());
+    if (replacement.failure) Fail(replacement.failure.message());
+    // The output is there to be read; only a crash could still take it back.
+    if (replacement.unflushedFolder) {
+        std::cerr << "print-sample: '" << _name
+                  << "' is written, but a crash may yet undo it: " << replacement.unflushedFolder.message() << '\n';
+    }
 }
 
 void StagedFile::Fail(const std::string& iReason) const {

@@ -18,7 +18,7 @@ public:
 
     /// Where to write.
     std::string Path() const { return _staged.string(); }
-    /// Gives the file its real name. Throws PrintError.
+    /// Gives the file its real name, once its bytes are on the disk. Throws PrintError.
     void Commit() const;
     /// Throws the PrintError that names the destination.
     [[noreturn]] void Fail(const std::string& iReason) const;

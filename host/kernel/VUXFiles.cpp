@@ -19,13 +19,48 @@ int OpenForWriting(const fs::path& iPath, VUXWriteMode iMode) {
     return open(iPath.c_str(), kFlags | (iMode == VUXWriteMode::Append ? O_APPEND : O_TRUNC), 0666);
 }
 
-bool WriteAll(int iFile, std::string_view iBytes) {
+std::error_code LastError() { return {errno, std::system_category()}; }
+
+std::error_code WriteAll(int iFile, std::string_view iBytes) {
     while (!iBytes.empty()) {
         const ssize_t written = write(iFile, iBytes.data(), iBytes.size());
-        if (written < 0 && errno != EINTR) return false;
+        if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) iBytes.remove_prefix(written);
     }
-    return true;
+    return {};
+}
+
+std::error_code Flush(int iFile) {
+    while (fsync(iFile) != 0) {
+        if (errno != EINTR) return LastError();
+    }
+    return {};
+}
+
+/// Closes the file, and answers the earlier failure, else that of closing: some file systems report a lost write
+/// only there.
+std::error_code Close(int iFile, std::error_code iFailure) {
+    if (close(iFile) != 0 && !iFailure) return LastError();
+    return iFailure;
+}
+
+/// A rename reaches the disk through the folder that holds the new name.
+std::error_code FlushFolderOf(const fs::path& iPath) {
+    const fs::path folder = iPath.has_parent_path() ? iPath.parent_path() : fs::path(".");
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return LastError();
+    return Close(file, Flush(file));
+}
+
+VUXReplacement Discard(const fs::path& iDraft, std::error_code iFailure) {
+    unlink(iDraft.c_str());
+    return {iFailure, {}};
+}
+
+/// The draft's bytes must be on the disk before this.
+VUXReplacement Rename(const fs::path& iDraft, const fs::path& iPath) {
+    if (rename(iDraft.c_str(), iPath.c_str()) != 0) return Discard(iDraft, LastError());
+    return {{}, FlushFolderOf(iPath)};
 }
 
 }  // namespace
@@ -114,10 +149,31 @@ std::optional<std::string> VUXReadFile(const VUXUnicodeString& iPath) {
 HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes, VUXWriteMode iMode) {
     const int file = OpenForWriting(VUXNativePath(iPath), iMode);
     if (file < 0) return E_FAIL;
-    const bool written = WriteAll(file, iBytes);
+    const bool written = !WriteAll(file, iBytes);
     if (close(file) == 0 && written) return S_OK;
     if (iMode == VUXWriteMode::Exclusive) VUXDeleteFile(iPath);
     return E_FAIL;
+}
+
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes) {
+    const fs::path draft = VUXNativePath(iDraft);
+    const int file = OpenForWriting(draft, VUXWriteMode::Exclusive);
+    // What stands in the draft's place is not this draft, and stays.
+    if (file < 0) return {LastError(), {}};
+    std::error_code failure = WriteAll(file, iBytes);
+    if (!failure) failure = Flush(file);
+    failure = Close(file, failure);
+    return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
+}
+
+VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {
+    const fs::path draft = VUXNativePath(iDraft);
+    // The system flushes a file's bytes through any descriptor of it, and a draft made read-only still opens so. A
+    // pipe in the draft's place must not keep the caller waiting.
+    const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return Discard(draft, LastError());
+    const std::error_code failure = Close(file, Flush(file));
+    return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
 }
 
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {

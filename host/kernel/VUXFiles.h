@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "host/kernel/VUXLists.h"
 #include "host/kernel/VUXUnicodeString.h"
@@ -60,6 +61,24 @@ enum class VUXWriteMode {
 /// Writes and closes a file; E_FAIL when any of that fails. An exclusive file that could not be filled is removed.
 HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes,
                      VUXWriteMode iMode = VUXWriteMode::Replace);
+
+/// How a draft fared in taking the place of a file that is kept for the user. The draft's bytes reach the disk before
+/// it is renamed, and the rename reaches the disk after, so that a crash at any moment leaves either the old file or
+/// the new one, whole; a rename alone may leave the new name on no data, or on part of it.
+struct VUXReplacement {
+    /// Why the file is as it was before. The draft is then removed. None once the new file holds the place.
+    std::error_code failure;
+    /// Why the new file, in place and whole, may yet give way to the old one after a crash: its folder could not be
+    /// flushed. Readers see the new file all the same.
+    std::error_code unflushedFolder;
+};
+
+/// Writes the bytes into iDraft, a new file for its owner alone in iPath's folder, and gives it iPath's place.
+/// Fails when the draft exists.
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes);
+
+/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does.
+VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// Removes a regular file or a link; never a directory or a device.
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);

@@ -5,6 +5,7 @@
 #include "tests/examples/RunSample.h"
 #include "tests/support/EmfFile.h"
 #include "tests/support/PrintedPage.h"
+#include "tests/support/Tracing.h"
 
 namespace vuxtest {
 namespace {
@@ -100,6 +101,39 @@ TEST(PrintSample, AFullDiskLeavesTheEarlierFileAndNothingElse) {
         std::filesystem::remove(output);
     }
     EXPECT_TRUE(std::filesystem::is_empty("prints"));
+}
+
+TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    const std::string sample = " '" + (BinaryDirectory() / "print-sample").string() + "'";
+    WriteFile("out.pdf", "earlier");
+    const CommandResult run = RunCommand(TracerCommand() + " -f -y -o trace -e trace=write,fsync,fdatasync,/^rename" +
+                                         sample + " testpage out.pdf");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(IsReplacedDurably("trace", "out.pdf", std::filesystem::canonical(".")));
+
+    // The system refuses the flush or the rename, as a failing or full disk would.
+    for (const std::string refusal : {"fsync:error=EIO", "/^rename:error=ENOSPC"}) {
+        std::filesystem::create_directory("prints");
+        WriteFile("prints/out.pdf", "earlier");
+        const CommandResult refused =
+            RunCommand(TracerCommand() + " -f -o /dev/null -e inject=" + refusal + sample + " testpage prints/out.pdf");
+        EXPECT_EQ(refused.status, 1) << refusal;
+        const std::string reason = refusal.starts_with("fsync") ? "Input/output error" : "No space left on device";
+        EXPECT_THAT(refused.output, HasSubstr("print-sample: cannot write 'prints/out.pdf': " + reason + "\n"));
+        EXPECT_TRUE(ReadFile("prints/out.pdf") == "earlier") << refusal;
+        std::filesystem::remove("prints/out.pdf");
+        EXPECT_TRUE(std::filesystem::is_empty("prints")) << refusal;
+    }
+
+    // Once the output has taken the place, only a crash could still undo it, and the sample says so.
+    const CommandResult unflushed =
+        RunCommand(TracerCommand() + " -f -o /dev/null -P '" + std::filesystem::canonical(".").string() +
+                   "' -e inject=fsync:error=EIO" + sample + " testpage out.pdf");
+    EXPECT_EQ(unflushed.status, 0);
+    EXPECT_EQ(unflushed.output,
+              "print-sample: 'out.pdf' is written, but a crash may yet undo it: Input/output error\n");
+    EXPECT_THAT(ReadFile("out.pdf"), StartsWith("%PDF"));
 }
 
 TEST(PrintSample, ReplacesTheVeryFileItIsGivenAndKeepsItPrivate) {

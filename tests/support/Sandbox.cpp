@@ -101,18 +101,41 @@ void InChildProcess(const std::function<void()>& iBody) {
     ExpectSuccessOf(child);
 }
 
-bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables) {
-    if (std::getenv(kInheritedSandbox)) return false;
+namespace {
+
+/// Runs the current test again, in a new process with the sandbox of this one, through the words that iCommand gives.
+bool Rerun(std::initializer_list<std::pair<const char*, std::string>> iVariables,
+           const std::function<std::vector<std::string>(int iProcess)>& iCommand) {
+    if (IsRerun()) return false;
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
     InChildProcess([&] {
         setenv(kInheritedSandbox, SandboxDirectory().c_str(), 1);
         for (const auto& [name, value] : iVariables) setenv(name, value.c_str(), 1);
-        execl("/proc/self/exe", "rerun", filter.c_str(), nullptr);
+        std::vector<std::string> words = iCommand(getpid());
+        words.push_back(program);
+        words.push_back(filter);
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
         std::abort();
     });
     return true;
 }
+
+}  // namespace
+
+bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables) {
+    return Rerun(iVariables, [](int) { return std::vector<std::string>(); });
+}
+
+bool RerunsThrough(const std::function<std::vector<std::string>(int iProcess)>& iCommand) {
+    return Rerun({}, iCommand);
+}
+
+bool IsRerun() { return std::getenv(kInheritedSandbox) != nullptr; }
 
 }  // namespace vuxtest
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// Every test process runs in a directory of its own, which also holds its home, temporary, settings and spool
 /// directories and is removed when the process ends.
@@ -36,5 +37,13 @@ void InChildProcess(const std::function<void()>& iBody);
 /// For switches that are read at load: runs the current test again in a new process that has iVariables in its
 /// environment. Answers true in the first process, which should then return, and false in the new one.
 [[nodiscard]] bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables);
+
+/// Likewise, with the new process started through a command such as a tracer: the words that iCommand gives for the
+/// number that the command's process has, then the test program and what selects the test. Its failures, and those
+/// of the command, fail the test.
+[[nodiscard]] bool RerunsThrough(const std::function<std::vector<std::string>(int iProcess)>& iCommand);
+
+/// True in the new process of a rerun.
+bool IsRerun();
 
 }  // namespace vuxtest

@@ -129,6 +129,10 @@ void ReportUnreadable(const fs::path& iFile, const std::string& iFailure) {
                  iFailure.c_str());
 }
 
+void ReportNotSaved(const fs::path& iFile, const std::string& iReason) {
+    std::fprintf(stderr, "The settings in %s are not saved: %s\n", iFile.c_str(), iReason.c_str());
+}
+
 template <class Contents>
 auto FindIn(Contents& iContents, std::string_view iKey) {
     return std::ranges::find(iContents.settings, iKey, &Setting::key);
@@ -229,12 +233,12 @@ HRESULT SettingStore::Save() {
         }
         const SaveLock lock(*file);
         if (!lock.IsHeld()) {
-            std::fprintf(stderr, "The settings in %s are not saved: their lock %s.lock cannot be taken\n",
-                         file->c_str(), file->c_str());
+            ReportNotSaved(*file, "their lock " + file->string() + ".lock cannot be taken");
             return E_FAIL;
         }
         if (FinalFile(_file) == file) return SaveLocked(*file);
     }
+    ReportNotSaved(_file, "the file that its link names keeps changing");
     return E_FAIL;
 }
 
@@ -253,16 +257,21 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
             return E_FAIL;
     }
 
-    // A reader must never meet a half-written file, so the new one takes the old one's place in one step. A linked
-    // repository stays linked: the file that the link names is the one replaced, in its own folder.
+    // A reader must never meet a half-written file, nor a crash leave one, so the new one takes the old one's place
+    // in one step. A linked repository stays linked: the file that the link names is the one replaced, in its own
+    // folder. A draft of this process's number is left only by a crash of an earlier process of that number.
     const std::string draft = iFile.string() + "." + std::to_string(getpid());
     VUXDeleteFile(draft);
-    if (FAILED(VUXWriteFile(draft, FormatSettings(reading.contents), VUXWriteMode::Exclusive))) return E_FAIL;
-    std::error_code error;
-    fs::rename(draft, iFile, error);
-    if (error) {
-        VUXDeleteFile(draft);
+    const VUXReplacement replacement = VUXReplaceFile(iFile.string(), draft, FormatSettings(reading.contents));
+    if (replacement.failure) {
+        ReportNotSaved(iFile, replacement.failure.message());
         return E_FAIL;
+    }
+    // Every reader sees the new file already, and a crash leaves one of the two whole, so the save stands: failing
+    // it would have this process store the same changes again at its next save, over what others saved meanwhile.
+    if (replacement.unflushedFolder) {
+        std::fprintf(stderr, "The settings in %s are saved, but a crash may yet bring back the earlier ones: %s\n",
+                     iFile.c_str(), replacement.unflushedFolder.message().c_str());
     }
     _current = _committed = _stored = std::move(reading.contents);
     _changed.clear();

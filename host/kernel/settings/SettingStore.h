@@ -88,7 +88,8 @@ public:
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
     /// is set aside, and the whole copy saved in its place; a file that cannot be read fails the save and stays, and
     /// so does an odd lock (anything but a regular file of its own). Through a link, the file that it names is
-    /// saved, and locked beside itself.
+    /// saved, and locked beside itself. The new file reaches the disk before it replaces the old one; a save that
+    /// fails leaves the old file whole and says why in one line on standard error.
     HRESULT Save();
 
 private:

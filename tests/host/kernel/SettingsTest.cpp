@@ -1,6 +1,8 @@
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -16,6 +18,7 @@
 #include "host/kernel/settings/VUXSettingRepository.h"
 #include "host/kernel/settings/VUXSysSettingRepository.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Tracing.h"
 
 namespace {
 
@@ -133,6 +136,58 @@ void MakeSocket(const std::string& iPath) {
     const int server = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     close(server);
+}
+
+constexpr const char* kEarlier = R"({"values": {"A": 1}})";
+
+std::string SettingsFile() { return fs::canonical(SandboxPath("config/vuxprt")) / "Demo.json"; }
+
+/// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded.
+void SaveAChange() {
+    const int two = 2;
+    Plain()->WriteSetting("B", &two);
+    WriteFile("answer", Plain()->SaveRepository() == S_OK ? "saved" : "failed");
+}
+
+struct TracedSave {
+    std::string answer;  ///< "saved" or "failed".
+    std::string said;    ///< On standard error.
+};
+
+/// Makes the settings folder hold only the earlier file, and its lock.
+void StartFromTheEarlierFile() {
+    fs::remove_all(SandboxPath("config/vuxprt"));
+    WriteFile("config/vuxprt/Demo.json", kEarlier);
+    WriteFile("config/vuxprt/Demo.json.lock", "");
+}
+
+/// Runs SaveAChange in a rerun of the test under strace, with options in which {draft} stands for the path of the
+/// save's draft and {folder} for the settings folder. Its trace is in the file "trace".
+TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
+    const std::string trace = SandboxPath("trace");
+    fs::remove(SandboxPath("answer"));
+    fs::remove(trace);
+    testing::internal::CaptureStderr();
+    // The tracer runs beside the process, which keeps its number, so that the draft's name is known beforehand.
+    EXPECT_TRUE(RerunsThrough([&](int iProcess) {
+        std::vector<std::string> words = Tracer();
+        words.insert(words.end(), {"-D", "-f", "-o", trace});
+        for (std::string option : iOptions) {
+            for (const auto& [name, path] : {std::pair("{draft}", SettingsFile() + "." + std::to_string(iProcess)),
+                                             std::pair("{folder}", fs::path(SettingsFile()).parent_path().string())}) {
+                if (const std::size_t at = option.find(name); at != std::string::npos) {
+                    option.replace(at, std::string_view(name).size(), path);
+                }
+            }
+            words.push_back(option);
+        }
+        words.push_back("--");
+        return words;
+    }));
+    TracedSave save{ReadFile(SandboxPath("answer")), testing::internal::GetCapturedStderr()};
+    // The tracer writes its last lines after the process has ended.
+    for (int wait = 0; wait < 1000 && ReadFile(trace).find("+++ exited") == std::string::npos; ++wait) usleep(10'000);
+    return save;
 }
 
 TEST(Settings, WhatOneProcessSavesTheNextReadsThroughAnyFace) {
@@ -579,6 +634,84 @@ TEST(Settings, ProcessesSavingThroughALinkAndToItsFileLoseNothing) {
         }
     });
     EXPECT_EQ(Restarted().Settings().size(), kProcesses * kKeys);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    StartFromTheEarlierFile();
+    ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=write,fsync,fdatasync,/^rename"}).answer, "saved");
+
+    EXPECT_TRUE(IsReplacedDurably(SandboxPath("trace"), SettingsFile(), fs::path(SettingsFile()).parent_path()));
+    EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+}
+
+TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
+    // strace makes each call on the draft fail as the system would, with this reason.
+    const std::pair<const char*, const char*> kRefusals[] = {
+        {"openat:error=EROFS", "Read-only file system"}, {"write:error=ENOSPC", "No space left on device"},
+        {"fsync:error=EIO", "Input/output error"},       {"fsync:error=ENOSPC", "No space left on device"},
+        {"close:error=EIO", "Input/output error"},       {"/^rename:error=EDQUOT", "Disk quota exceeded"},
+    };
+    for (const auto& [refusal, reason] : kRefusals) {
+        StartFromTheEarlierFile();
+        const TracedSave save = SaveUnderStrace({"-P", "{draft}", "-e", std::string("inject=") + refusal});
+        EXPECT_EQ(save.answer, "failed") << refusal;
+        EXPECT_EQ(save.said, "The settings in " + SettingsFile() + " are not saved: " + reason + "\n") << refusal;
+        EXPECT_EQ(ReadFile(SettingsFile()), kEarlier) << refusal;
+        EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock")) << refusal;
+    }
+
+    // Once the new file has taken the place, the save stands, but says that a crash may yet undo it.
+    StartFromTheEarlierFile();
+    const TracedSave save = SaveUnderStrace({"-P", "{folder}", "-e", "inject=fsync:error=EIO"});
+    EXPECT_EQ(save.answer, "saved");
+    EXPECT_EQ(save.said, "The settings in " + SettingsFile() +
+                             " are saved, but a crash may yet bring back the earlier ones: Input/output error\n");
+    EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
+    EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+}
+
+TEST(Settings, ADraftThatCannotBeWrittenLeavesTheEarlierFileWholeAndSaysWhy) {
+    std::vector<std::tuple<const char*, std::function<void()>, const char*>> refusals = {
+        {"a file-size limit",
+         [] {
+             signal(SIGXFSZ, SIG_IGN);
+             // Less than the draft, which holds a value of twice that, and more than the line that says so.
+             const rlimit limit{1024, 1024};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         "File too large"},
+    };
+    // Root writes in a read-only folder all the same.
+    if (geteuid() != 0) {
+        refusals.emplace_back(
+            "a read-only folder", [] { chmod(SandboxPath("config/vuxprt").c_str(), 0500); }, "Permission denied");
+    } else {
+        std::printf("Running as root, so a read-only folder is not tried\n");
+    }
+    for (const auto& [refusal, refuse, reason] : refusals) {
+        StartFromTheEarlierFile();
+        testing::internal::CaptureStderr();
+        InChildProcess([&] {
+            const VUXString large(std::string(2048, 'x'));
+            Plain()->WriteSetting("Large", &large);
+            refuse();
+            EXPECT_EQ(Plain()->SaveRepository(), E_FAIL);
+        });
+        chmod(SandboxPath("config/vuxprt").c_str(), 0700);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "The settings in " + SettingsFile() + " are not saved: " + reason + "\n")
+            << refusal;
+        EXPECT_EQ(ReadFile(SettingsFile()), kEarlier) << refusal;
+        EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock")) << refusal;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+/// strace shows what a process asks of the system, which is how a test sees what reaches the disk; it can also make
+/// the system refuse a call, as a full or failing disk would.
+namespace vuxtest {
+
+/// True when strace can trace a process here and tamper with its calls.
+bool CanTrace();
+
+/// The words that start strace with what every traced test program needs: the leak checker of a sanitized build
+/// cannot run under a tracer, so it is switched off.
+std::vector<std::string> Tracer();
+/// The same, as the start of a shell command.
+std::string TracerCommand();
+
+/// Whether a trace written by `strace -f -y -e trace=write,fsync,fdatasync,/^rename` shows iFile replaced so that a
+/// crash at any moment leaves the old file or the new one whole: a draft written, flushed after its last write, renamed
+/// over iFile (as the process names it), and then the folder flushed (its real path).
+testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
+                                           const std::filesystem::path& iFolder);
+
+}  // namespace vuxtest
