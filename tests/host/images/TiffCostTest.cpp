@@ -82,8 +82,8 @@ Bytes HandMade(Form iForm, const std::vector<Tag>& iTags, const Bytes& iData) {
         if (tag.isAt) {
             put(dataAt + tag.value, word);
         } else {
-            // A single value held in the entry comes first in it, whatever the byte order.
-            const int width = std::min(WidthOf(tag.type), word);
+            // Values held in the entry come first in it, whatever the byte order.
+            const int width = std::min<int>(WidthOf(tag.type) * tag.count, word);
             put(tag.value, width);
             put(0, word - width);
         }
@@ -202,13 +202,13 @@ Bytes ClaimingEntries(std::uint16_t iEntries) {
     return file;
 }
 
-/// An old-style JPEG picture of kHugeSide a side, whose interchange stream, also its one strip, holds the tables, a
+/// An old-style JPEG picture of iSide a side, whose interchange stream, also its one strip, holds the tables, a
 /// frame of the whole picture and a scan of two bits a block. Grey, or colour with chroma at half the resolution.
-Bytes OldJpeg(bool iIsColor) {
+Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
     Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
     stream.insert(stream.end(), 64, 1);
     const int components = iIsColor ? 3 : 1;
-    const unsigned char side[] = {kHugeSide >> 8, kHugeSide & 0xFF};
+    const unsigned char side[] = {static_cast<unsigned char>(iSide >> 8), static_cast<unsigned char>(iSide)};
     stream.insert(stream.end(), {0xFF, 0xC0, 0, static_cast<unsigned char>(8 + 3 * components), 8, side[0], side[1],
                                  side[0], side[1], static_cast<unsigned char>(components)});
     for (int component = 0; component < components; ++component)
@@ -228,15 +228,15 @@ Bytes OldJpeg(bool iIsColor) {
     stream.insert(stream.end(), 64, 0);
     stream.insert(stream.end(), {0xFF, 0xD9});
 
-    std::vector<Tag> tags = {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, kHugeSide},
-                             {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, kHugeSide},
+    std::vector<Tag> tags = {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
+                             {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
                              {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
                              {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_OJPEG},
                              {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1,
                               static_cast<std::uint64_t>(iIsColor ? PHOTOMETRIC_YCBCR : PHOTOMETRIC_MINISBLACK)},
                              {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true},
                              {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, static_cast<std::uint64_t>(components)},
-                             {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, kHugeSide},
+                             {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iSide},
                              {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, stream.size()},
                              {TIFFTAG_JPEGIFOFFSET, TIFF_LONG, 1, 0, true},
                              {TIFFTAG_JPEGIFBYTECOUNT, TIFF_LONG, 1, stream.size()}};
@@ -382,6 +382,11 @@ TEST(TiffCosts, HonestFilesNearThemStillRead) {
         VUXAdopt(VUXPixelImage::CreateFromMemory(WrittenInTiles(3, 2, 16, Bytes(24 << 20, 'p'), Bytes(24 << 20, 'x'))));
     ASSERT_TRUE(described);
     EXPECT_EQ(PixelsOf(described), countingUp(3, 2));
+
+    // Every block of the stream is flat, at the middle level.
+    const Image oldJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(OldJpeg(false, 16)));
+    ASSERT_TRUE(oldJpeg);
+    EXPECT_EQ(PixelsOf(oldJpeg), Bytes(16 * 16, 128));
 
     // Writers may share a few small values, and libtiff reads only the first of a repeated tag.
     for (const Bytes& file : {SharingTags({}, TIFF_RATIONAL, 16, 1 << 10), RepeatedTag(4000, 1 << 20)}) {
