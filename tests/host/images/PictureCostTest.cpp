@@ -12,11 +12,12 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include "host/images/VUXImageFiles.h"
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXRef.h"
 #include "tests/support/Sandbox.h"
 
-// Small files whose claims would cost far more memory than their bytes can hold, and honest files near them.
+// Small picture files whose claims would cost far more memory than their bytes can hold, and honest files near them.
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -202,14 +203,15 @@ Bytes ClaimingEntries(std::uint16_t iEntries) {
     return file;
 }
 
-/// An old-style JPEG picture of iSide a side, whose interchange stream, also its one strip, holds the tables, a
-/// frame of the whole picture and a scan of two bits a block. Grey, or colour with chroma at half the resolution.
-Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
+/// A JPEG stream of iSide a side: the tables, a frame of the whole picture and a scan of two bits a block, each
+/// block flat at the middle level. Grey, or colour with chroma at half the resolution; iFrame names its coding.
+Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = 0xC0) {
+    constexpr unsigned char kProgressive = 0xC2;
     Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
     stream.insert(stream.end(), 64, 1);
     const int components = iIsColor ? 3 : 1;
     const unsigned char side[] = {static_cast<unsigned char>(iSide >> 8), static_cast<unsigned char>(iSide)};
-    stream.insert(stream.end(), {0xFF, 0xC0, 0, static_cast<unsigned char>(8 + 3 * components), 8, side[0], side[1],
+    stream.insert(stream.end(), {0xFF, iFrame, 0, static_cast<unsigned char>(8 + 3 * components), 8, side[0], side[1],
                                  side[0], side[1], static_cast<unsigned char>(components)});
     for (int component = 0; component < components; ++component)
         stream.insert(stream.end(), {static_cast<unsigned char>(component + 1),
@@ -224,10 +226,17 @@ Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
                                  static_cast<unsigned char>(components)});
     for (int component = 0; component < components; ++component)
         stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
-    stream.insert(stream.end(), {0, 63, 0});
+    // A progressive file's first scan holds only the differences.
+    stream.insert(stream.end(), {0, static_cast<unsigned char>(iFrame == kProgressive ? 0 : 63), 0});
     stream.insert(stream.end(), 64, 0);
     stream.insert(stream.end(), {0xFF, 0xD9});
+    return stream;
+}
 
+/// An old-style JPEG picture of iSide a side, whose interchange stream is also its one strip.
+Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
+    const Bytes stream = JpegStream(iIsColor, iSide);
+    const int components = iIsColor ? 3 : 1;
     std::vector<Tag> tags = {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
                              {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
                              {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
@@ -243,6 +252,35 @@ Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
     if (iIsColor) tags.push_back({TIFFTAG_YCBCRSUBSAMPLING, TIFF_SHORT, 2, 2 | 2 << 16});
     std::ranges::stable_sort(tags, {}, &Tag::tag);
     return HandMade({}, tags, stream);
+}
+
+/// A PNG file of 8-bit RGBA whose data are iData, as they stand.
+Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData) {
+    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto put = [&file](std::uint32_t iValue) {
+        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<unsigned char>(iValue >> shift));
+    };
+    const auto chunk = [&](const char* iType, const Bytes& iBytes) {
+        put(iBytes.size());
+        const std::size_t start = file.size();
+        file.insert(file.end(), iType, iType + 4);
+        file.insert(file.end(), iBytes.begin(), iBytes.end());
+        std::uint32_t crc = ~0u;
+        for (std::size_t i = start; i < file.size(); ++i) {
+            crc ^= file[i];
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+        put(~crc);
+    };
+    Bytes header;
+    for (const std::uint32_t side : {iWidth, iHeight}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<unsigned char>(side >> shift));
+    }
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", iData);
+    chunk("IEND", {});
+    return file;
 }
 
 /// A line of this process's status, in bytes.
@@ -285,7 +323,7 @@ constexpr double kShadow = (1 << 30) / 8;
 constexpr double kShadow = 0;
 #endif
 
-TEST(TiffCosts, SmallFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) {
+TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) {
     constexpr Form kBigTiff = {.isBig = true, .isBigEndian = true};
     constexpr std::uint64_t kShared = 64 << 10;
     const struct {
@@ -318,6 +356,34 @@ TEST(TiffCosts, SmallFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) {
         SCOPED_TRACE(name);
         const Outcome outcome = ReadApart(file);
         EXPECT_TRUE(mayBeRead || !outcome.isRead);
+        EXPECT_GE(outcome.growth, 0);
+        EXPECT_LT(outcome.growth, kMostGrowth + kShadow);
+    }
+}
+
+TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
+    constexpr unsigned char kProgressive = 0xC2;
+    // A zlib stream that starts a block of literals and ends early.
+    const Bytes someData = {0x78, 0x9C, 0x62, 0x00, 0x00};
+    const struct {
+        const char* name;
+        Bytes file;
+    } files[] = {
+        {"PNG", Png(kHugeSide, kHugeSide, someData)},
+        {"PNG whose data runs past the end",
+         [&] {
+             Bytes file = Png(kHugeSide, kHugeSide, someData);
+             file.resize(file.size() - 12 - 4);
+             file[file.size() - someData.size() - 8] = 0x7F;
+             return file;
+         }()},
+        {"JPEG", JpegStream(true, kHugeSide)},
+        {"progressive JPEG", JpegStream(false, kHugeSide, kProgressive)},
+    };
+    for (const auto& [name, file] : files) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = ReadApart(file);
+        EXPECT_FALSE(outcome.isRead);
         EXPECT_GE(outcome.growth, 0);
         EXPECT_LT(outcome.growth, kMostGrowth + kShadow);
     }
@@ -359,7 +425,7 @@ Bytes WrittenInTiles(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t 
     return {bytes.begin(), bytes.end()};
 }
 
-TEST(TiffCosts, HonestFilesNearThemStillRead) {
+TEST(PictureCosts, HonestFilesNearThemStillRead) {
     const auto countingUp = [](std::uint32_t iWidth, std::uint32_t iHeight) {
         Bytes pixels(std::size_t{iWidth} * iHeight);
         for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i);
@@ -382,6 +448,22 @@ TEST(TiffCosts, HonestFilesNearThemStillRead) {
         VUXAdopt(VUXPixelImage::CreateFromMemory(WrittenInTiles(3, 2, 16, Bytes(24 << 20, 'p'), Bytes(24 << 20, 'x'))));
     ASSERT_TRUE(described);
     EXPECT_EQ(PixelsOf(described), countingUp(3, 2));
+
+    // Blank pictures pack as tight as their format goes.
+    const Image blank = VUXAdopt(VUXPixelImage::Create(2000, 1500, kPixelRGBA));
+    ASSERT_TRUE(blank);
+    Bytes png;
+    Bytes jpeg;
+    ASSERT_EQ(WriteToMemoryPNGPixelImage(blank.Get(), png), S_OK);
+    ASSERT_EQ(WriteToMemoryJPEGPixelImage(blank.Get(), jpeg, 75), S_OK);
+    for (const Bytes& file : {png, jpeg}) {
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->GetWidth(), 2000);
+    }
+    const Image flatJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(JpegStream(false, 16)));
+    ASSERT_TRUE(flatJpeg);
+    EXPECT_EQ(PixelsOf(flatJpeg), Bytes(16 * 16, 128));
 
     // Every block of the stream is flat, at the middle level.
     const Image oldJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(OldJpeg(false, 16)));
