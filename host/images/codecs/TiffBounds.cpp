@@ -103,19 +103,27 @@ std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>>
 
 /// Tiles are decoded whole, so a small picture in a huge tile would ask as much memory as a huge one. A tile may
 /// reach beyond its picture: writers keep one tile size for pictures of every size, or round a tile up to a power of
-/// two. Neither needs a tile of more than twice the picture's bytes, or of more than a few megabytes.
+/// two. Neither needs a tile of more than twice the picture's pixels and bytes, unless the tile is small anyway.
 bool HasDecodableTiles(TIFF* iTiff) {
-    constexpr std::uint64_t kMostSpareTileBytes = 8 << 20;  // A tile of 1024 by 1024 pixels of 16-bit RGBA.
+    constexpr std::uint64_t kMostSpareTileBytes = 8 << 20;   // A tile of 1024 by 1024 pixels of 16-bit RGBA.
+    constexpr std::uint64_t kMostSpareTilePixels = 1 << 22;  // A tile of 2048 by 2048 pixels.
+    std::uint32_t tileWidth = 0;
+    std::uint32_t tileHeight = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     if (!TIFFIsTiled(iTiff)) return true;
-    if (!TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) ||
-        !IsDecodableSize(width, height)) {
+    if (!TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &tileWidth) || !TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &tileHeight) ||
+        !TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height) ||
+        !IsDecodableSize(tileWidth, tileHeight)) {
         return false;
     }
+    const auto isSpare = [](std::uint64_t iTile, std::uint64_t iPicture, std::uint64_t iSpare) {
+        return iTile <= iSpare || iTile - iSpare <= Times(2, iPicture);
+    };
     // libtiff answers 0 for a size that it cannot count.
-    const std::uint64_t tile = TIFFTileSize64(iTiff);
-    return tile != 0 && (tile <= kMostSpareTileBytes || tile - kMostSpareTileBytes <= Times(2, PlaneBytesOf(iTiff)));
+    const std::uint64_t tileBytes = TIFFTileSize64(iTiff);
+    return tileBytes != 0 && isSpare(tileBytes, PlaneBytesOf(iTiff), kMostSpareTileBytes) &&
+           isSpare(std::uint64_t{tileWidth} * tileHeight, std::uint64_t{width} * height, kMostSpareTilePixels);
 }
 
 /// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
