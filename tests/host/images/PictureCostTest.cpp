@@ -190,6 +190,20 @@ Bytes SharingTags(Form iForm, std::uint16_t iType, int iCount, std::uint64_t iBy
     return OnePixel(iForm, tags, Bytes(iBytes, 'x'));
 }
 
+/// Blobs and texts that libtiff knows, each naming the same iBytes.
+Bytes KnownTagsSharing(std::uint64_t iBytes) {
+    std::vector<Tag> tags;
+    for (const auto& [tag, type] : {std::pair{TIFFTAG_IMAGEDESCRIPTION, TIFF_ASCII},
+                                    {TIFFTAG_ARTIST, TIFF_ASCII},
+                                    {TIFFTAG_XMLPACKET, TIFF_BYTE},
+                                    {TIFFTAG_RICHTIFFIPTC, TIFF_UNDEFINED},
+                                    {TIFFTAG_PHOTOSHOP, TIFF_BYTE},
+                                    {TIFFTAG_ICCPROFILE, TIFF_UNDEFINED}}) {
+        tags.push_back({static_cast<std::uint16_t>(tag), static_cast<std::uint16_t>(type), iBytes, 1, true});
+    }
+    return OnePixel({}, tags, Bytes(iBytes, 'x'));
+}
+
 /// The same private tag iCount times, each naming the same iBytes.
 Bytes RepeatedTag(int iCount, std::uint64_t iBytes) {
     return OnePixel({}, std::vector<Tag>(iCount, {60000, TIFF_UNDEFINED, iBytes, 1, true}), Bytes(iBytes, 'x'));
@@ -347,6 +361,7 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
          SharingTags({.isBigEndian = true}, TIFF_RATIONAL, 4000, kShared)},
         {"4000 tags of 8-byte numbers sharing their bytes, BigTIFF",
          SharingTags({.isBig = true}, TIFF_LONG8, 4000, kShared)},
+        {"known blobs and texts sharing their bytes", KnownTagsSharing(16 << 20)},
         {"4000 tags running past the end", SharingTags({}, TIFF_BYTE, 4000, kShared, true)},
         {"a directory claiming 65535 entries", ClaimingEntries(65535)},
         {"old-style JPEG, grey", OldJpeg(false)},
