@@ -1,7 +1,6 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -16,44 +15,137 @@ using Bytes = std::vector<unsigned char>;
 constexpr std::uint32_t kSide = 16384;  // The largest square picture that may be read.
 constexpr std::uint32_t kBeyondTheEnd = 1 << 20;
 
-// The numbers of the tags and compressions used.
+// The numbers of the tags, types and compressions used.
 constexpr std::uint16_t kWidth = 256, kHeight = 257, kBits = 258, kCompression = 259, kPhotometric = 262,
-                        kStripOffsets = 273, kRowsPerStrip = 278, kStripBytes = 279;
-constexpr std::uint16_t kUncompressed = 1, kLzw = 5, kDeflate = 8, kPackBits = 32773, kMinIsBlack = 1;
+                        kStripOffsets = 273, kSamples = 277, kRowsPerStrip = 278, kStripBytes = 279, kTileWidth = 322,
+                        kTileHeight = 323, kTileOffsets = 324, kTileBytes = 325, kJpegStream = 513,
+                        kJpegStreamBytes = 514, kSubsampling = 530, kFirstPrivate = 60000;
+constexpr std::uint16_t kShort = 3, kLong = 4, kUndefined = 7;
+constexpr std::uint16_t kUncompressed = 1, kLzw = 5, kOldJpeg = 6, kDeflate = 8, kPackBits = 32773, kZstd = 50000;
+constexpr std::uint16_t kMinIsBlack = 1, kYCbCr = 6;
 
-/// A little-endian grey picture of kSide a side in one strip, whose directory holds one number a tag and is followed
-/// by 40 bytes of data. An offset of 0 names those bytes.
-Bytes Claim(std::uint16_t iCompression, std::uint32_t iOffset, std::uint32_t iBytes) {
-    const std::vector<std::pair<std::uint16_t, std::uint32_t>> tags = {{kWidth, kSide},
-                                                                       {kHeight, kSide},
-                                                                       {kBits, 8},
-                                                                       {kCompression, iCompression},
-                                                                       {kPhotometric, kMinIsBlack},
-                                                                       {kStripOffsets, iOffset},
-                                                                       {kRowsPerStrip, kSide},
-                                                                       {kStripBytes, iBytes}};
+/// A directory entry of one number, or of a span of the data when isAt is set; then its value is an offset into the
+/// data.
+struct Tag {
+    std::uint16_t tag;
+    std::uint32_t value;
+    std::uint16_t type = kLong;
+    std::uint32_t count = 1;
+    bool isAt = false;
+};
+
+/// A little-endian file of one directory, whose tags come in order, followed by its data.
+Bytes HandMade(std::vector<Tag> iTags, const Bytes& iData) {
+    std::ranges::stable_sort(iTags, {}, &Tag::tag);
     Bytes file = {'I', 'I', 42, 0, 8, 0, 0, 0};
     const auto put = [&file](std::uint32_t iValue, int iCount) {
         for (int i = 0; i < iCount; ++i) file.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
     };
-    const std::uint32_t dataOffset = 8 + 2 + 12 * tags.size() + 4;
-    put(tags.size(), 2);
-    for (const auto& [tag, value] : tags) {
-        put(tag, 2);
-        put(4, 2);  // One unsigned 32-bit number.
-        put(1, 4);
-        put(tag == kStripOffsets && value == 0 ? dataOffset : value, 4);
+    const std::uint32_t dataAt = 8 + 2 + 12 * iTags.size() + 4;
+    put(iTags.size(), 2);
+    for (const Tag& tag : iTags) {
+        put(tag.tag, 2);
+        put(tag.type, 2);
+        put(tag.count, 4);
+        put(tag.isAt ? dataAt + tag.value : tag.value, 4);
     }
     put(0, 4);
-    file.insert(file.end(), 40, 0x55);
+    file.insert(file.end(), iData.begin(), iData.end());
     return file;
+}
+
+/// A grey picture of kSide a side in one strip, whose data are 40 bytes. An offset of 0 names those bytes.
+Bytes Claim(std::uint16_t iCompression, std::uint32_t iOffset, std::uint32_t iBytes) {
+    return HandMade({{kWidth, kSide},
+                     {kHeight, kSide},
+                     {kBits, 8},
+                     {kCompression, iCompression},
+                     {kPhotometric, kMinIsBlack},
+                     {kStripOffsets, iOffset, kLong, 1, iOffset == 0},
+                     {kRowsPerStrip, kSide},
+                     {kStripBytes, iBytes}},
+                    Bytes(40, 0x55));
+}
+
+/// One grey pixel in a Zstandard tile of kSide a side, which decodes whole: 128 KiB blocks of zeros, four bytes each.
+Bytes PixelInHugeTile() {
+    constexpr std::uint32_t kBlock = 128 << 10;
+    Bytes tile = {0x28, 0xB5, 0x2F, 0xFD, 0, 7 << 3};  // No size given, and a window of 128 KiB.
+    for (std::uint32_t left = kSide * kSide; left > 0; left -= kBlock) {
+        const std::uint32_t header = (left == kBlock ? 1 : 0) | 1 << 1 | kBlock << 3;  // The last, repeating a byte.
+        tile.insert(tile.end(), {static_cast<unsigned char>(header), static_cast<unsigned char>(header >> 8),
+                                 static_cast<unsigned char>(header >> 16), 0});
+    }
+    return HandMade({{kWidth, 1},
+                     {kHeight, 1},
+                     {kBits, 8},
+                     {kCompression, kZstd},
+                     {kPhotometric, kMinIsBlack},
+                     {kTileWidth, kSide},
+                     {kTileHeight, kSide},
+                     {kTileOffsets, 0, kLong, 1, true},
+                     {kTileBytes, static_cast<std::uint32_t>(tile.size())}},
+                    tile);
+}
+
+/// One grey pixel and 4,000 private tags that all name the same 256 KiB.
+Bytes TagsSharingTheirBytes() {
+    constexpr std::uint32_t kShared = 256 << 10;
+    std::vector<Tag> tags = {{kWidth, 1},
+                             {kHeight, 1},
+                             {kBits, 8},
+                             {kPhotometric, kMinIsBlack},
+                             {kStripOffsets, 0, kLong, 1, true},
+                             {kRowsPerStrip, 1},
+                             {kStripBytes, 1}};
+    for (std::uint16_t tag = kFirstPrivate; tag < kFirstPrivate + 4000; ++tag)
+        tags.push_back({tag, 0, kUndefined, kShared, true});
+    return HandMade(tags, Bytes(kShared, 0x80));
+}
+
+/// Old-style JPEG of kSide a side, grey or in YCbCr with chroma at half the resolution. Its interchange stream, also
+/// its strip, holds a frame of the whole picture and a scan of a few bytes.
+Bytes OldJpegClaim(bool iIsColor) {
+    Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    stream.insert(stream.end(), 64, 1);
+    const unsigned char components = iIsColor ? 3 : 1;
+    stream.insert(stream.end(), {0xFF, 0xC0, 0, static_cast<unsigned char>(8 + 3 * components), 8, kSide >> 8, 0,
+                                 kSide >> 8, 0, components});
+    for (unsigned char component = 0; component < components; ++component)
+        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1),
+                                     static_cast<unsigned char>(component == 0 && iIsColor ? 0x22 : 0x11), 0});
+    for (const unsigned char table : {0x00, 0x10}) {  // One code of one bit: no difference, then the end of a block.
+        stream.insert(stream.end(), {0xFF, 0xC4, 0, 20, table, 1});
+        stream.insert(stream.end(), 16, 0);
+    }
+    stream.insert(stream.end(), {0xFF, 0xDA, 0, static_cast<unsigned char>(6 + 2 * components), components});
+    for (unsigned char component = 0; component < components; ++component)
+        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
+    stream.insert(stream.end(), {0, 63, 0});
+    stream.insert(stream.end(), 64, 0);
+    stream.insert(stream.end(), {0xFF, 0xD9});
+    const auto bytes = static_cast<std::uint32_t>(stream.size());
+    std::vector<Tag> tags = {{kWidth, kSide},
+                             {kHeight, kSide},
+                             {kBits, 8},
+                             {kCompression, kOldJpeg},
+                             {kPhotometric, iIsColor ? kYCbCr : kMinIsBlack},
+                             {kSamples, components},
+                             {kStripOffsets, 0, kLong, 1, true},
+                             {kRowsPerStrip, kSide},
+                             {kStripBytes, bytes},
+                             {kJpegStream, 0, kLong, 1, true},
+                             {kJpegStreamBytes, bytes}};
+    if (iIsColor) tags.push_back({kSubsampling, 2 | 2 << 16, kShort, 2});
+    return HandMade(tags, stream);
 }
 
 void RefuseClaims() {
     constexpr std::uint32_t kGreyBytes = kSide * kSide;
     for (const Bytes& file : {Claim(kUncompressed, kBeyondTheEnd, kGreyBytes), Claim(kUncompressed, 0, kGreyBytes),
                               Claim(kDeflate, kBeyondTheEnd, kGreyBytes), Claim(kDeflate, 0, 40), Claim(kLzw, 0, 40),
-                              Claim(kPackBits, 0, 40)}) {
+                              Claim(kPackBits, 0, 40), PixelInHugeTile(), TagsSharingTheirBytes(), OldJpegClaim(false),
+                              OldJpegClaim(true)}) {
         if (VUXAdopt(VUXPixelImage::CreateFromMemory(file))) std::abort();
     }
 }

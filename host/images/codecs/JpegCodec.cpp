@@ -1,4 +1,5 @@
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 // The library's headers rely on those above and on each other, in this order.
@@ -61,7 +62,21 @@ HRESULT ConvertInksToRgb(VUXPixelImage& ioImage) {
     return ioImage.ChangeFormat(kPixelRGB);
 }
 
-VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap) {
+/// Huffman coding spends a bit at least on every block of 8 by 8 samples, so a few bytes that claim a huge picture are
+/// refused before its pixels, or the coefficients of a progressive file, are allocated. Arithmetic coding may pack
+/// tighter than that, and data so packed is refused.
+bool HoldsItsBlocks(const jpeg_decompress_struct& iCodec, std::size_t iFileBytes) {
+    constexpr std::uint64_t kMostBlocksPerByte = 8;
+    std::uint64_t blocks = 0;
+    for (int component = 0; component < iCodec.num_components; ++component) {
+        const jpeg_component_info& info = iCodec.comp_info[component];
+        blocks += std::uint64_t{info.width_in_blocks} * info.height_in_blocks;
+    }
+    return blocks <= kMostBlocksPerByte * iFileBytes;
+}
+
+VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, std::size_t iFileBytes) {
+    if (!HoldsItsBlocks(ioCodec, iFileBytes)) return nullptr;
     const auto format = static_cast<VUXPixelImageFormat>(ioCodec.output_components - 1);
     auto image = CreateDecodingTarget(ioCodec.output_width, ioCodec.output_height, format);
     if (!image || !ReadRows(ioCodec, ioTrap, image->GetPixelsToModify())) return nullptr;
@@ -137,7 +152,7 @@ VUXRef<VUXPixelImage> DecodeJpeg(FileBytes iBytes) {
     ErrorTrap trap;
     jpeg_decompress_struct codec{};
     codec.err = &trap;
-    VUXRef<VUXPixelImage> image = ReadHeader(codec, trap, iBytes) ? ReadImage(codec, trap) : nullptr;
+    VUXRef<VUXPixelImage> image = ReadHeader(codec, trap, iBytes) ? ReadImage(codec, trap, iBytes.size()) : nullptr;
     jpeg_destroy_decompress(&codec);
     return image;
 }

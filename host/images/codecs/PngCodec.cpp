@@ -1,13 +1,53 @@
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include <png.h>
 
+#include "host/images/codecs/ByteReader.h"
 #include "host/images/codecs/Codecs.h"
 
 // libpng reports errors with longjmp, so the functions that call setjmp hold nothing that needs destroying.
 namespace vuxhost {
 namespace {
+
+/// The numbers of the chunks that say what a picture costs.
+constexpr std::uint64_t kHeaderChunk = 0x49484452, kDataChunk = 0x49444154, kEndChunk = 0x49454E44;
+
+/// The samples of a pixel in each colour type, from 0 to 6; 0 for a type that libpng refuses.
+constexpr std::uint64_t kSamplesOfType[] = {1, 0, 3, 1, 2, 0, 4};
+
+/// Whether the file's image data can inflate to the rows that its header claims. Deflate gives 1032 bytes a byte at
+/// most, so a few bytes that claim a huge picture are refused before its pixels are allocated. The rows of an
+/// interlaced picture take more bytes than these, never fewer.
+bool HoldsItsRows(FileBytes iBytes) {
+    constexpr std::uint64_t kSignatureBytes = 8;
+    constexpr std::uint64_t kCrcBytes = 4;
+    constexpr std::uint64_t kMostInflatedPerByte = 1032;
+    ByteReader reader(iBytes, true);
+    reader.Seek(kSignatureBytes);
+    std::uint64_t width = 0, height = 0, bitsPerPixel = 0, data = 0;
+    while (reader.Ok() && reader.Position() < iBytes.size()) {
+        const std::uint64_t length = reader.ReadUnsigned(4);
+        const std::uint64_t type = reader.ReadUnsigned(4);
+        const std::uint64_t start = reader.Position();
+        if (type == kEndChunk) break;
+        if (type == kDataChunk) data += std::min<std::uint64_t>(length, iBytes.size() - start);
+        if (type == kHeaderChunk) {
+            width = reader.ReadUnsigned(4);
+            height = reader.ReadUnsigned(4);
+            const std::uint64_t depth = reader.ReadUnsigned(1);
+            const std::uint64_t colorType = reader.ReadUnsigned(1);
+            bitsPerPixel = depth * (colorType < std::size(kSamplesOfType) ? kSamplesOfType[colorType] : 0);
+        }
+        reader.Seek(start + length + kCrcBytes);
+    }
+    // Each row starts with the byte that names its filter.
+    const std::uint64_t rowBytes = 1 + (width * bitsPerPixel + 7) / 8;
+    return height <= data * kMostInflatedPerByte / rowBytes;
+}
 
 [[noreturn]] void Fail(png_structp ioPng, png_const_charp) { png_longjmp(ioPng, 1); }
 
@@ -75,6 +115,7 @@ bool WriteImage(png_structp ioPng, png_infop ioInfo, const VUXPixelImage& iImage
 }  // namespace
 
 VUXRef<VUXPixelImage> DecodePng(FileBytes iBytes) {
+    if (!HoldsItsRows(iBytes)) return nullptr;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &iBytes, ReadBytes);

@@ -63,7 +63,32 @@ std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
     return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
 }
 
-/// How many bytes the spans, each from its first byte to past its last, cover together.
+/// A product that stops at the largest number rather than wrap.
+std::uint64_t Times(std::uint64_t iLeft, std::uint64_t iRight) {
+    constexpr std::uint64_t kLargest = ~std::uint64_t{0};
+    return iRight != 0 && iLeft > kLargest / iRight ? kLargest : iLeft * iRight;
+}
+
+/// The bytes of the whole picture in one plane, as libtiff lays out its samples.
+std::uint64_t PlaneBytesOf(TIFF* iTiff) {
+    std::uint32_t height = 0;
+    std::uint32_t depth = 1;
+    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_IMAGEDEPTH, &depth);
+    return Times(Times(TIFFScanlineSize64(iTiff), height), std::max<std::uint32_t>(depth, 1));
+}
+
+/// The bytes of the whole picture in all its planes.
+std::uint64_t PictureBytesOf(TIFF* iTiff) {
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    std::uint16_t samples = 1;
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    return Times(PlaneBytesOf(iTiff), planar == PLANARCONFIG_SEPARATE ? samples : 1);
+}
+
+}  // namespace
+
 std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>> iSpans) {
     std::ranges::sort(iSpans);
     std::uint64_t covered = 0;
@@ -76,25 +101,42 @@ std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>>
     return covered;
 }
 
-}  // namespace
-
-/// Tiles are decoded whole, so a small picture cut into huge tiles would ask as much memory as a huge one.
+/// Tiles are decoded whole, so a small picture in a huge tile would ask as much memory as a huge one. A tile may
+/// reach beyond its picture: writers keep one tile size for pictures of every size, or round a tile up to a power of
+/// two. Neither needs a tile of more than twice the picture's pixels and bytes, unless the tile is small anyway.
 bool HasDecodableTiles(TIFF* iTiff) {
+    constexpr std::uint64_t kMostSpareTileBytes = 8 << 20;   // A tile of 1024 by 1024 pixels of 16-bit RGBA.
+    constexpr std::uint64_t kMostSpareTilePixels = 1 << 22;  // A tile of 2048 by 2048 pixels.
+    std::uint32_t tileWidth = 0;
+    std::uint32_t tileHeight = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    return !TIFFIsTiled(iTiff) || (TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width) &&
-                                   TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height) && IsDecodableSize(width, height));
+    if (!TIFFIsTiled(iTiff)) return true;
+    if (!TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &tileWidth) || !TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &tileHeight) ||
+        !TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height) ||
+        !IsDecodableSize(tileWidth, tileHeight)) {
+        return false;
+    }
+    const auto isSpare = [](std::uint64_t iTile, std::uint64_t iPicture, std::uint64_t iSpare) {
+        return iTile <= iSpare || iTile - iSpare <= Times(2, iPicture);
+    };
+    // libtiff answers 0 for a size that it cannot count.
+    const std::uint64_t tileBytes = TIFFTileSize64(iTiff);
+    return tileBytes != 0 && isSpare(tileBytes, PlaneBytesOf(iTiff), kMostSpareTileBytes) &&
+           isSpare(std::uint64_t{tileWidth} * tileHeight, std::uint64_t{width} * height, kMostSpareTilePixels);
 }
 
 /// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
 /// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
 /// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
-/// must be there too. Old-style JPEG is left alone: libtiff finds its data without them.
+/// must be there too. Old-style JPEG may keep its data outside the strips, wherever its own tags say, so the whole
+/// file bounds it, as JPEG bounds its data.
 bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
     if (!TIFFIsCODECConfigured(compression)) return false;
-    if (compression == COMPRESSION_OJPEG) return true;
+    if (compression == COMPRESSION_OJPEG)
+        return PictureBytesOf(iTiff) <= iFileBytes * MostDecodedPerByte(COMPRESSION_JPEG, 0);
     const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
     const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
     const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);

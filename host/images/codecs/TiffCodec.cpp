@@ -222,6 +222,7 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
 }  // namespace
 
 VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
+    if (!HasAffordableTags(iBytes)) return nullptr;
     MemoryFile file{iBytes};
     const TiffHandle tiff = Open(file);
     if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes.size())) return nullptr;

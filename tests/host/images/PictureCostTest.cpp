@@ -1,0 +1,496 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <tiffio.h>
+#include <unistd.h>
+
+#include "host/images/VUXImageFiles.h"
+#include "host/images/VUXPixelImage.h"
+#include "host/kernel/VUXRef.h"
+#include "tests/support/Sandbox.h"
+
+// Small picture files whose claims would cost far more memory than their bytes can hold, and honest files near them.
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+using Image = VUXRef<VUXPixelImage>;
+
+constexpr std::uint32_t kHugeSide = 16384;  // The largest square picture that may be read.
+constexpr double kMostGrowth = 64 << 20;
+
+/// The header and directory forms of a file.
+struct Form {
+    bool isBig = false;  ///< BigTIFF, with 8-byte counts and offsets.
+    bool isBigEndian = false;
+};
+
+/// One directory entry. Its value is an offset into the data that follows the directory when isAt is set; otherwise
+/// it is the value itself.
+struct Tag {
+    std::uint16_t tag;
+    std::uint16_t type;
+    std::uint64_t count;
+    std::uint64_t value;
+    bool isAt = false;
+};
+
+int WidthOf(std::uint16_t iType) {
+    switch (iType) {
+        case TIFF_SHORT:
+            return 2;
+        case TIFF_LONG:
+            return 4;
+        case TIFF_RATIONAL:
+        case TIFF_LONG8:
+            return 8;
+        default:
+            return 1;
+    }
+}
+
+/// A file laid out by hand: the header, one directory, then iData.
+Bytes HandMade(Form iForm, const std::vector<Tag>& iTags, const Bytes& iData) {
+    Bytes file;
+    const auto put = [&](std::uint64_t iValue, int iBytes) {
+        for (int i = 0; i < iBytes; ++i) {
+            const int shift = 8 * (iForm.isBigEndian ? iBytes - 1 - i : i);
+            file.push_back(static_cast<unsigned char>(iValue >> shift));
+        }
+    };
+    const int word = iForm.isBig ? 8 : 4;
+    const unsigned char order = iForm.isBigEndian ? 'M' : 'I';
+    file = {order, order};
+    put(iForm.isBig ? 43 : 42, 2);
+    if (iForm.isBig) {
+        put(8, 2);
+        put(0, 2);
+    }
+    put(file.size() + word, word);
+    const std::uint64_t dataAt = file.size() + (iForm.isBig ? 8 : 2) + iTags.size() * (4 + 2 * word) + word;
+    put(iTags.size(), iForm.isBig ? 8 : 2);
+    for (const Tag& tag : iTags) {
+        put(tag.tag, 2);
+        put(tag.type, 2);
+        put(tag.count, word);
+        if (tag.isAt) {
+            put(dataAt + tag.value, word);
+        } else {
+            // Values held in the entry come first in it, whatever the byte order.
+            const int width = std::min<int>(WidthOf(tag.type) * tag.count, word);
+            put(tag.value, width);
+            put(0, word - width);
+        }
+    }
+    put(0, word);
+    file.insert(file.end(), iData.begin(), iData.end());
+    return file;
+}
+
+/// A Zstandard frame that decodes to iBytes zeros, in blocks of 128 KiB that each repeat one byte: 4 bytes a block.
+Bytes ZstdZeros(std::uint64_t iBytes) {
+    constexpr std::uint64_t kBlock = 128 << 10;
+    constexpr std::uint32_t kRepeatedByte = 1 << 1;
+    Bytes frame = {0x28, 0xB5, 0x2F, 0xFD, 0, 7 << 3};  // No size given, and a window of 128 KiB.
+    for (std::uint64_t left = iBytes; left > 0;) {
+        const std::uint64_t size = std::min(left, kBlock);
+        left -= size;
+        const std::uint64_t header = (left == 0 ? 1 : 0) | kRepeatedByte | size << 3;
+        for (int i = 0; i < 3; ++i) frame.push_back(static_cast<unsigned char>(header >> (8 * i)));
+        frame.push_back(0);
+    }
+    return frame;
+}
+
+/// The tags of a picture's shape, and of its tiles, whose data are the tiles in turn.
+struct Tiled {
+    std::uint32_t width = 1, height = 1;
+    std::uint16_t samples = 1, bits = 8;
+    std::uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    bool isPlanar = false;
+    std::uint32_t tileWidth = kHugeSide, tileHeight = kHugeSide;
+};
+
+Bytes TiledInZstd(const Tiled& iShape, Form iForm = {}) {
+    const std::uint64_t tileBytes =
+        std::uint64_t{iShape.tileWidth} * iShape.tileHeight * iShape.bits / 8 * (iShape.isPlanar ? 1 : iShape.samples);
+    const std::uint32_t across = (iShape.width + iShape.tileWidth - 1) / iShape.tileWidth;
+    const std::uint32_t down = (iShape.height + iShape.tileHeight - 1) / iShape.tileHeight;
+    const std::uint32_t tiles = across * down * (iShape.isPlanar ? iShape.samples : 1);
+    const Bytes tile = ZstdZeros(tileBytes);
+    const std::uint16_t offsetType = iForm.isBig ? TIFF_LONG8 : TIFF_LONG;
+    const int offsetBytes = WidthOf(offsetType);
+
+    // The bits of each sample, the offsets and the byte counts, then the tiles.
+    Bytes data;
+    const auto put = [&](std::uint64_t iValue, int iBytes) {
+        for (int i = 0; i < iBytes; ++i)
+            data.push_back(static_cast<unsigned char>(iValue >> (8 * (iForm.isBigEndian ? iBytes - 1 - i : i))));
+    };
+    for (int sample = 0; sample < iShape.samples; ++sample) put(iShape.bits, 2);
+    const std::uint64_t offsetsAt = data.size();
+    const std::uint64_t countsAt = offsetsAt + std::uint64_t{tiles} * offsetBytes;
+    const std::uint64_t tilesAt = countsAt + std::uint64_t{tiles} * offsetBytes;
+    const std::uint64_t header = iForm.isBig ? 16 : 8;
+    const int entryBytes = iForm.isBig ? 20 : 12;
+    const int entries = 11 + (iShape.samples == 2 || iShape.samples == 4 ? 1 : 0);
+    const std::uint64_t dataAt = header + (iForm.isBig ? 8 : 2) + entries * entryBytes + (iForm.isBig ? 8 : 4);
+    for (std::uint32_t index = 0; index < tiles; ++index) put(dataAt + tilesAt + index * tile.size(), offsetBytes);
+    for (std::uint32_t index = 0; index < tiles; ++index) put(tile.size(), offsetBytes);
+    for (std::uint32_t index = 0; index < tiles; ++index) data.insert(data.end(), tile.begin(), tile.end());
+
+    std::vector<Tag> tags = {
+        {TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iShape.width},
+        {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iShape.height},
+        iShape.samples * 2 > (iForm.isBig ? 8 : 4) ? Tag{TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, iShape.samples, 0, true}
+                                                   : Tag{TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, iShape.bits},
+        {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_ZSTD},
+        {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, iShape.photometric},
+        {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, iShape.samples},
+        {TIFFTAG_PLANARCONFIG, TIFF_SHORT, 1,
+         static_cast<std::uint64_t>(iShape.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG)},
+        {TIFFTAG_TILEWIDTH, TIFF_LONG, 1, iShape.tileWidth},
+        {TIFFTAG_TILELENGTH, TIFF_LONG, 1, iShape.tileHeight},
+        {TIFFTAG_TILEOFFSETS, offsetType, tiles, offsetsAt, tiles > 1},
+        {TIFFTAG_TILEBYTECOUNTS, offsetType, tiles, tiles > 1 ? countsAt : tile.size(), tiles > 1}};
+    if (iShape.samples == 2 || iShape.samples == 4)
+        tags.push_back({TIFFTAG_EXTRASAMPLES, TIFF_SHORT, 1, EXTRASAMPLE_UNASSALPHA});
+    return HandMade(iForm, tags, data);
+}
+
+/// A grey picture of one pixel, 0x80, whose first data byte is the pixel; iExtra tags follow its own.
+Bytes OnePixel(Form iForm, std::vector<Tag> iExtra, Bytes iData) {
+    std::vector<Tag> tags = {
+        {TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, 1},         {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, 1},
+        {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},     {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK},
+        {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true}, {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, 1},
+        {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, 1}};
+    tags.insert(tags.end(), iExtra.begin(), iExtra.end());
+    // libtiff reads a directory whose tags are out of order, but says so.
+    std::ranges::stable_sort(tags, {}, &Tag::tag);
+    iData.insert(iData.begin(), 0x80);
+    return HandMade(iForm, tags, iData);
+}
+
+/// iCount private tags of iType, each naming the same iBytes of data after the pixel, or the same span from the pixel
+/// on when iRunsPast is set, whose values run past the end of the file.
+Bytes SharingTags(Form iForm, std::uint16_t iType, int iCount, std::uint64_t iBytes, bool iRunsPast = false) {
+    constexpr std::uint16_t kFirstPrivate = 60000;  // libtiff knows no tag from here to 64999.
+    std::vector<Tag> tags;
+    const std::uint64_t count = (iRunsPast ? 2 * iBytes : iBytes) / WidthOf(iType);
+    for (int index = 0; index < iCount; ++index)
+        tags.push_back({static_cast<std::uint16_t>(kFirstPrivate + index), iType, count, 1, true});
+    return OnePixel(iForm, tags, Bytes(iBytes, 'x'));
+}
+
+/// Blobs and texts that libtiff knows, each naming the same iBytes.
+Bytes KnownTagsSharing(std::uint64_t iBytes) {
+    std::vector<Tag> tags;
+    for (const auto& [tag, type] : {std::pair{TIFFTAG_IMAGEDESCRIPTION, TIFF_ASCII},
+                                    {TIFFTAG_ARTIST, TIFF_ASCII},
+                                    {TIFFTAG_XMLPACKET, TIFF_BYTE},
+                                    {TIFFTAG_RICHTIFFIPTC, TIFF_UNDEFINED},
+                                    {TIFFTAG_PHOTOSHOP, TIFF_BYTE},
+                                    {TIFFTAG_ICCPROFILE, TIFF_UNDEFINED}}) {
+        tags.push_back({static_cast<std::uint16_t>(tag), static_cast<std::uint16_t>(type), iBytes, 1, true});
+    }
+    return OnePixel({}, tags, Bytes(iBytes, 'x'));
+}
+
+/// The same private tag iCount times, each naming the same iBytes.
+Bytes RepeatedTag(int iCount, std::uint64_t iBytes) {
+    return OnePixel({}, std::vector<Tag>(iCount, {60000, TIFF_UNDEFINED, iBytes, 1, true}), Bytes(iBytes, 'x'));
+}
+
+/// A directory that says it holds iEntries entries but is cut short.
+Bytes ClaimingEntries(std::uint16_t iEntries) {
+    Bytes file = OnePixel({}, {}, {});
+    file[8] = static_cast<unsigned char>(iEntries);
+    file[9] = static_cast<unsigned char>(iEntries >> 8);
+    return file;
+}
+
+/// A JPEG stream of iSide a side: the tables, a frame of the whole picture and a scan of two bits a block, each
+/// block flat at the middle level. Grey, or colour with chroma at half the resolution; iFrame names its coding.
+Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = 0xC0) {
+    constexpr unsigned char kProgressive = 0xC2;
+    Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    stream.insert(stream.end(), 64, 1);
+    const int components = iIsColor ? 3 : 1;
+    const unsigned char side[] = {static_cast<unsigned char>(iSide >> 8), static_cast<unsigned char>(iSide)};
+    stream.insert(stream.end(), {0xFF, iFrame, 0, static_cast<unsigned char>(8 + 3 * components), 8, side[0], side[1],
+                                 side[0], side[1], static_cast<unsigned char>(components)});
+    for (int component = 0; component < components; ++component)
+        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1),
+                                     static_cast<unsigned char>(component == 0 && iIsColor ? 0x22 : 0x11), 0});
+    // One code of one bit in each table: a difference of 0, and the end of the block.
+    for (const unsigned char table : {0x00, 0x10}) {
+        stream.insert(stream.end(), {0xFF, 0xC4, 0, 20, table, 1});
+        stream.insert(stream.end(), 15, 0);
+        stream.push_back(0);
+    }
+    stream.insert(stream.end(), {0xFF, 0xDA, 0, static_cast<unsigned char>(6 + 2 * components),
+                                 static_cast<unsigned char>(components)});
+    for (int component = 0; component < components; ++component)
+        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
+    // A progressive file's first scan holds only the differences.
+    stream.insert(stream.end(), {0, static_cast<unsigned char>(iFrame == kProgressive ? 0 : 63), 0});
+    stream.insert(stream.end(), 64, 0);
+    stream.insert(stream.end(), {0xFF, 0xD9});
+    return stream;
+}
+
+/// An old-style JPEG picture of iSide a side, whose interchange stream is also its one strip.
+Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
+    const Bytes stream = JpegStream(iIsColor, iSide);
+    const int components = iIsColor ? 3 : 1;
+    std::vector<Tag> tags = {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
+                             {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
+                             {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
+                             {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_OJPEG},
+                             {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1,
+                              static_cast<std::uint64_t>(iIsColor ? PHOTOMETRIC_YCBCR : PHOTOMETRIC_MINISBLACK)},
+                             {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true},
+                             {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, static_cast<std::uint64_t>(components)},
+                             {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iSide},
+                             {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, stream.size()},
+                             {TIFFTAG_JPEGIFOFFSET, TIFF_LONG, 1, 0, true},
+                             {TIFFTAG_JPEGIFBYTECOUNT, TIFF_LONG, 1, stream.size()}};
+    if (iIsColor) tags.push_back({TIFFTAG_YCBCRSUBSAMPLING, TIFF_SHORT, 2, 2 | 2 << 16});
+    std::ranges::stable_sort(tags, {}, &Tag::tag);
+    return HandMade({}, tags, stream);
+}
+
+/// A PNG file of 8-bit RGBA whose data are iData, as they stand.
+Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData) {
+    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto put = [&file](std::uint32_t iValue) {
+        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<unsigned char>(iValue >> shift));
+    };
+    const auto chunk = [&](const char* iType, const Bytes& iBytes) {
+        put(iBytes.size());
+        const std::size_t start = file.size();
+        file.insert(file.end(), iType, iType + 4);
+        file.insert(file.end(), iBytes.begin(), iBytes.end());
+        std::uint32_t crc = ~0u;
+        for (std::size_t i = start; i < file.size(); ++i) {
+            crc ^= file[i];
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+        put(~crc);
+    };
+    Bytes header;
+    for (const std::uint32_t side : {iWidth, iHeight}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<unsigned char>(side >> shift));
+    }
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", iData);
+    chunk("IEND", {});
+    return file;
+}
+
+/// A line of this process's status, in bytes.
+double StatusBytes(const std::string& iField) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == iField) status >> kilobytes;
+    }
+    return 1024 * kilobytes;
+}
+
+struct Outcome {
+    bool isRead = false;
+    double growth = 0;  ///< The most that the memory of the process grew by, in bytes.
+};
+
+/// Reads the file in a process of its own, so that memory that an earlier file freed cannot hide what this one takes.
+Outcome ReadApart(const Bytes& iFile) {
+    void* shared = mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& outcome = *new (shared) Outcome{false, -1};
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS:");
+        const bool isRead = VUXAdopt(VUXPixelImage::CreateFromMemory(iFile)) != nullptr;
+        outcome = {isRead, StatusBytes("VmHWM:") - before};
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const Outcome result = outcome;
+    munmap(shared, sizeof(Outcome));
+    return result;
+}
+
+// The address sanitizer writes the shadow of every block as it is allocated, an eighth of its size, touched or not.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kShadow = (1 << 30) / 8;
+#else
+constexpr double kShadow = 0;
+#endif
+
+TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) {
+    constexpr Form kBigTiff = {.isBig = true, .isBigEndian = true};
+    constexpr std::uint64_t kShared = 64 << 10;
+    const struct {
+        const char* name;
+        Bytes file;
+        bool mayBeRead = false;  ///< Its tiles cost little each, since each lies mostly in the picture.
+    } files[] = {
+        {"one pixel in a grey tile of 16384 x 16384", TiledInZstd({})},
+        {"one pixel in a tile of 8192 x 8192 of 16-bit RGBA",
+         TiledInZstd(
+             {.samples = 4, .bits = 16, .photometric = PHOTOMETRIC_RGB, .tileWidth = 8192, .tileHeight = 8192})},
+        {"one pixel in a tile far wider than high", TiledInZstd({.tileHeight = 8192})},
+        {"a row in tiles far higher than it", TiledInZstd({.width = 2 * kHugeSide, .tileWidth = 16}), true},
+        {"one pixel in planes of huge tiles",
+         TiledInZstd(
+             {.samples = 3, .photometric = PHOTOMETRIC_RGB, .isPlanar = true, .tileWidth = 8192, .tileHeight = 8192})},
+        {"one pixel in a huge tile, BigTIFF and big-endian", TiledInZstd({}, kBigTiff)},
+        {"4000 private tags sharing their bytes", SharingTags({}, TIFF_UNDEFINED, 4000, kShared)},
+        {"4000 text tags sharing their bytes", SharingTags({}, TIFF_ASCII, 4000, kShared)},
+        {"4000 rational tags sharing their bytes, big-endian",
+         SharingTags({.isBigEndian = true}, TIFF_RATIONAL, 4000, kShared)},
+        {"4000 tags of 8-byte numbers sharing their bytes, BigTIFF",
+         SharingTags({.isBig = true}, TIFF_LONG8, 4000, kShared)},
+        {"known blobs and texts sharing their bytes", KnownTagsSharing(16 << 20)},
+        {"4000 tags running past the end", SharingTags({}, TIFF_BYTE, 4000, kShared, true)},
+        {"a directory claiming 65535 entries", ClaimingEntries(65535)},
+        {"old-style JPEG, grey", OldJpeg(false)},
+        {"old-style JPEG, YCbCr", OldJpeg(true)},
+    };
+    for (const auto& [name, file, mayBeRead] : files) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = ReadApart(file);
+        EXPECT_TRUE(mayBeRead || !outcome.isRead);
+        EXPECT_GE(outcome.growth, 0);
+        EXPECT_LT(outcome.growth, kMostGrowth + kShadow);
+    }
+}
+
+TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
+    constexpr unsigned char kProgressive = 0xC2;
+    // A zlib stream that starts a block of literals and ends early.
+    const Bytes someData = {0x78, 0x9C, 0x62, 0x00, 0x00};
+    const struct {
+        const char* name;
+        Bytes file;
+    } files[] = {
+        {"PNG", Png(kHugeSide, kHugeSide, someData)},
+        {"PNG whose data runs past the end",
+         [&] {
+             Bytes file = Png(kHugeSide, kHugeSide, someData);
+             file.resize(file.size() - 12 - 4);
+             file[file.size() - someData.size() - 8] = 0x7F;
+             return file;
+         }()},
+        {"JPEG", JpegStream(true, kHugeSide)},
+        {"progressive JPEG", JpegStream(false, kHugeSide, kProgressive)},
+    };
+    for (const auto& [name, file] : files) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = ReadApart(file);
+        EXPECT_FALSE(outcome.isRead);
+        EXPECT_GE(outcome.growth, 0);
+        EXPECT_LT(outcome.growth, kMostGrowth + kShadow);
+    }
+}
+
+Bytes PixelsOf(const Image& iImage) {
+    const unsigned char* first = iImage->GetPixelsToRead();
+    return {first, first + iImage->GetWidth() * iImage->GetHeight() * iImage->GetbytesPerPixel()};
+}
+
+/// A grey picture of iWidth by iHeight whose pixels count up, written by libtiff in tiles of iTileSide a side,
+/// with the given blobs.
+Bytes WrittenInTiles(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t iTileSide, const Bytes& iProfile = {},
+                     const Bytes& iXmp = {}) {
+    const std::string path = vuxtest::SandboxPath("tiles.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, iWidth);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, iHeight);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tiff, TIFFTAG_TILEWIDTH, iTileSide);
+    TIFFSetField(tiff, TIFFTAG_TILELENGTH, iTileSide);
+    if (!iProfile.empty()) TIFFSetField(tiff, TIFFTAG_ICCPROFILE, iProfile.size(), iProfile.data());
+    if (!iXmp.empty()) TIFFSetField(tiff, TIFFTAG_XMLPACKET, iXmp.size(), iXmp.data());
+    Bytes tile(std::size_t{iTileSide} * iTileSide);
+    for (std::uint32_t top = 0; top < iHeight; top += iTileSide) {
+        for (std::uint32_t left = 0; left < iWidth; left += iTileSide) {
+            for (std::uint32_t y = 0; y < iTileSide; ++y) {
+                for (std::uint32_t x = 0; x < iTileSide; ++x)
+                    tile[y * iTileSide + x] = static_cast<unsigned char>((top + y) * iWidth + left + x);
+            }
+            TIFFWriteTile(tiff, tile.data(), left, top, 0, 0);
+        }
+    }
+    TIFFClose(tiff);
+    const std::string bytes = vuxtest::ReadFile(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(PictureCosts, HonestFilesNearThemStillRead) {
+    const auto countingUp = [](std::uint32_t iWidth, std::uint32_t iHeight) {
+        Bytes pixels(std::size_t{iWidth} * iHeight);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i);
+        return pixels;
+    };
+    // Tiles beyond the picture: a writer's fixed size, the next power of two, partial edge tiles.
+    const struct {
+        std::uint32_t width, height, tileSide;
+    } tiled[] = {{1, 1, 16}, {3, 2, 1024}, {1500, 1000, 2048}, {40, 600, 256}};
+    for (const auto& [width, height, tileSide] : tiled) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " in tiles of " << tileSide);
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(WrittenInTiles(width, height, tileSide)));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->GetWidth(), static_cast<int>(width));
+        EXPECT_EQ(PixelsOf(image), countingUp(width, height));
+    }
+
+    // Large profiles and packets each have bytes of their own.
+    const Image described =
+        VUXAdopt(VUXPixelImage::CreateFromMemory(WrittenInTiles(3, 2, 16, Bytes(24 << 20, 'p'), Bytes(24 << 20, 'x'))));
+    ASSERT_TRUE(described);
+    EXPECT_EQ(PixelsOf(described), countingUp(3, 2));
+
+    // Blank pictures pack as tight as their format goes.
+    const Image blank = VUXAdopt(VUXPixelImage::Create(2000, 1500, kPixelRGBA));
+    ASSERT_TRUE(blank);
+    Bytes png;
+    Bytes jpeg;
+    ASSERT_EQ(WriteToMemoryPNGPixelImage(blank.Get(), png), S_OK);
+    ASSERT_EQ(WriteToMemoryJPEGPixelImage(blank.Get(), jpeg, 75), S_OK);
+    for (const Bytes& file : {png, jpeg}) {
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->GetWidth(), 2000);
+    }
+    const Image flatJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(JpegStream(false, 16)));
+    ASSERT_TRUE(flatJpeg);
+    EXPECT_EQ(PixelsOf(flatJpeg), Bytes(16 * 16, 128));
+
+    // Every block of the stream is flat, at the middle level.
+    const Image oldJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(OldJpeg(false, 16)));
+    ASSERT_TRUE(oldJpeg);
+    EXPECT_EQ(PixelsOf(oldJpeg), Bytes(16 * 16, 128));
+
+    // Writers may share a few small values, and libtiff reads only the first of a repeated tag.
+    for (const Bytes& file : {SharingTags({}, TIFF_RATIONAL, 16, 1 << 10), RepeatedTag(4000, 1 << 20)}) {
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(PixelsOf(image), Bytes{0x80});
+    }
+}
+
+}  // namespace
