@@ -88,7 +88,7 @@ void AppendDescriptionSettings(std::vector<StoredDescription>& ioFound, VUXPrint
 
 }  // namespace
 
-void VUXPrinterManager::ReadPrinterList() {
+bool VUXPrinterManager::ReadPrinterList() {
     const Sources sources = SourcesOfListMode();
     bool isSpoolerListed = false;
     if (sources.windows) {
@@ -100,17 +100,21 @@ void VUXPrinterManager::ReadPrinterList() {
     if (sources.external && _pIPrinterManager) ReadExternalPrinterList();
     SortByDescription(_printerList);
 
-    if (!PrintSettings()) return;
+    if (!PrintSettings()) return false;
     ReadDefaultPrinterIndex();
+    bool isIndexStored = false;
     if (sources.windows) {
         // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
         // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
-        if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed) AdoptWindowsDefaultPrinter();
+        isIndexStored = _defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed;
+        if (isIndexStored) AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
+        isIndexStored = true;
     }
     if (!_pIPrinterManager || !windowsDefaultPending) RetrievePrinterDescription(std::max(_defaultPrinter, 0) - 1);
+    return isIndexStored;
 }
 
 void VUXPrinterManager::AdoptWindowsDefaultPrinter() {
