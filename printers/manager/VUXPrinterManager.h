@@ -136,7 +136,8 @@ private:
     static bool ReadWindowsPrinterList();
     static void ReadNorrowPrinterList();
     static void ReadExternalPrinterList();
-    static void AdoptWindowsDefaultPrinter();
+    /// Stores the Windows default printer unless the settings hold an index by now; answers whether it did.
+    static bool AdoptWindowsDefaultPrinter();
     /// The folder of the description files.
     static VUXUnicodeString RetrieveXMLFilesPath();
 

@@ -106,8 +106,8 @@ bool VUXPrinterManager::ReadPrinterList() {
     if (sources.windows) {
         // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
         // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
-        isIndexStored = _defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed;
-        if (isIndexStored) AdoptWindowsDefaultPrinter();
+        if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed)
+            isIndexStored = AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
@@ -117,11 +117,17 @@ bool VUXPrinterManager::ReadPrinterList() {
     return isIndexStored;
 }
 
-void VUXPrinterManager::AdoptWindowsDefaultPrinter() {
+bool VUXPrinterManager::AdoptWindowsDefaultPrinter() {
+    // This process's copy of the settings may be older than what other processes stored since, and a save brings it
+    // up to date: the Windows default must not replace a printer that someone chose meanwhile.
+    SaveStoredChoices();
+    ReadDefaultPrinterIndex();
+    if (_defaultPrinter != 0) return false;
     const auto found = std::ranges::find(_printerList, WindowsDefaultPrinterName(), &VUXPrinter::GetDeviceName);
     _defaultPrinter = found == _printerList.end() ? 1 : static_cast<int>(found - _printerList.begin()) + 1;
     WriteDefaultPrinterIndex();
     windowsDefaultPending = false;
+    return true;
 }
 
 bool VUXPrinterManager::ReadWindowsPrinterList() {

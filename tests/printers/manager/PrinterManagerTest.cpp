@@ -419,6 +419,47 @@ TEST(PrinterManager, AnAutomatedRunSavesTheWindowsDefaultAtOnceAlike) {
     ExpectAnIndexStoredOnPurposeToLeaveALaterChoiceAlone(kIndexOfAutomatedRuns);
 }
 
+/// This host has read the settings and found no default printer stored when another host process chooses one; the
+/// Windows default, which this one looks up only then, must not replace it. Each case is a process of its own.
+void ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(const IndexPlace& iPlace) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a spooler that listed nothing at the first begin",
+         [] {
+             vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters);
+             EXPECT_EQ(Manager::GetPrinterCount(), 0);
+             Manager::End();
+             vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters, false);
+         }},
+        {"the settings taken long before the first begin",
+         [] {
+             Manager::GetPrintersSettingsCtl();
+             vuxprt::PrintSettings();
+         }},
+    };
+    InstallPrinters({"a", "b", "c"});
+    vuxhost::SetProfilePrinter("b");
+    for (const auto& [what, readTheSettings] : cases) {
+        ForgetAllSettings();
+        InChildProcess([&] {
+            readTheSettings();
+            InChildProcess([] { Manager::SetDefaultPrinterIndex(2); });
+            ASSERT_EQ(StoredIndex(iPlace), 3) << what;
+            EXPECT_EQ(DefaultPrinterName(), "c") << what;
+            Manager::End();
+            EXPECT_EQ(StoredIndex(iPlace), 3) << what;
+        });
+    }
+}
+
+TEST(PrinterManager, TheWindowsDefaultLeavesAChoiceMadeMeanwhile) {
+    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfHosts);
+}
+
+TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeMeanwhileAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfAutomatedRuns);
+}
+
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
     VUXPrintParameters parameters;
     parameters.SetDPI(432);
