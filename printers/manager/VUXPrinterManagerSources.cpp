@@ -106,8 +106,8 @@ bool VUXPrinterManager::ReadPrinterList() {
     if (sources.windows) {
         // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
         // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
-        if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed)
-            isIndexStored = AdoptWindowsDefaultPrinter();
+        const bool mayAdoptWindowsDefault = _defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed;
+        isIndexStored = mayAdoptWindowsDefault && AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
