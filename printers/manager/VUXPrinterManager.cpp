@@ -49,13 +49,17 @@ void VUXPrinterManager::Begin(const char*) {
     _defaultParameters = std::make_unique<VUXPrintParameters>();
 
     GetIPrinterManager();
-    ReadPrinterList();
+    const bool isDefaultPrinterStored = ReadPrinterList();
     if (_defaultPrinter < 1 || _defaultPrinter > GetPrinterCount()) _defaultPrinter = 1;
 
     ReadDefaultParameters();
     if (!_printerList.empty()) {
         _defaultParameters->SetCurrentForm(GetDefaultPrinter().GetDefaultForm());
         WriteDefaultParameters();
+    } else if (isDefaultPrinterStored) {
+        // Without a printer nothing is written back now, but an index stored on purpose cannot wait for the end: saved
+        // then, it would undo what another process chose meanwhile.
+        SaveStoredChoices();
     }
     for (const VUXRef<VUXPrinter>& printer : _printerList) {
         printer->RetrieveScript();

@@ -130,12 +130,14 @@ private:
     /// Also removes what the settings hold for it.
     static void RemovePrinter(int iIndex);
 
-    static void ReadPrinterList();
+    /// Whether it stored the default printer's index, as the list modes and a first look-up of the Windows default do.
+    [[nodiscard]] static bool ReadPrinterList();
     /// Whether the spooler listed any printer.
     static bool ReadWindowsPrinterList();
     static void ReadNorrowPrinterList();
     static void ReadExternalPrinterList();
-    static void AdoptWindowsDefaultPrinter();
+    /// Stores the Windows default printer unless the settings hold an index by now; answers whether it did.
+    static bool AdoptWindowsDefaultPrinter();
     /// The folder of the description files.
     static VUXUnicodeString RetrieveXMLFilesPath();
 
@@ -150,6 +152,8 @@ private:
     static void WriteDefaultParameters();
     /// Writes only what this process changed since it last read or wrote the defaults, then saves as the above does.
     static void WriteChangedDefaultParameters();
+    /// Saves "Print" and the printers' settings, with whatever this process wrote into them.
+    static void SaveStoredChoices();
 
     /// Puts "NAME=value" into the process environment; "NAME=" removes the variable.
     static void PutEnv(const char* iAssignment);

@@ -102,8 +102,8 @@ void VUXPrinterManager::WriteDefaultPrinterIndex() {
     if (!IsAutomatedRun()) {
         _pPrintersSettingsCtl->SetDefPrinter(static_cast<unsigned int>(_defaultPrinter));
     } else if (const auto settings = PrintSettings()) {
-        // Removed first, as the printers' settings do, so that the choice is stored even where this process read the
-        // same index before another run stored its own.
+        // Removed first, as the printers' settings controller does, so that the choice is stored even where this
+        // process read the same index before another run stored its own.
         settings->DelAttribute(kDefaultPrinterKey);
         settings->WriteSetting(kDefaultPrinterKey, &_defaultPrinter);
     }
@@ -136,8 +136,7 @@ void VUXPrinterManager::WriteDefaultParameters() {
     WriteChosenDefaultPrinterIndex();
     settings->WriteSetting(kParametersKey, _defaultParameters.get());
     LastStoredParameters() = RecordOf(*_defaultParameters);
-    settings->SaveRepository();
-    _pPrintersSettingsCtl->SaveOnDisk();
+    SaveStoredChoices();
 }
 
 void VUXPrinterManager::WriteChangedDefaultParameters() {
@@ -150,7 +149,11 @@ void VUXPrinterManager::WriteChangedDefaultParameters() {
         settings->WriteSetting(kParametersKey, _defaultParameters.get());
         LastStoredParameters() = RecordOf(*_defaultParameters);
     }
-    settings->SaveRepository();
+    SaveStoredChoices();
+}
+
+void VUXPrinterManager::SaveStoredChoices() {
+    if (const auto settings = PrintSettings()) settings->SaveRepository();
     _pPrintersSettingsCtl->SaveOnDisk();
 }
 

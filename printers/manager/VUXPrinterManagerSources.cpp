@@ -88,7 +88,7 @@ void AppendDescriptionSettings(std::vector<StoredDescription>& ioFound, VUXPrint
 
 }  // namespace
 
-void VUXPrinterManager::ReadPrinterList() {
+bool VUXPrinterManager::ReadPrinterList() {
     const Sources sources = SourcesOfListMode();
     bool isSpoolerListed = false;
     if (sources.windows) {
@@ -100,24 +100,34 @@ void VUXPrinterManager::ReadPrinterList() {
     if (sources.external && _pIPrinterManager) ReadExternalPrinterList();
     SortByDescription(_printerList);
 
-    if (!PrintSettings()) return;
+    if (!PrintSettings()) return false;
     ReadDefaultPrinterIndex();
+    bool isIndexStored = false;
     if (sources.windows) {
         // A spooler that lists nothing, stopped perhaps, has no default to find, and the first printer of what is left
         // would be stored as the user's choice for every later process. The look-up waits for a spooler that answers.
-        if (_defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed) AdoptWindowsDefaultPrinter();
+        const bool mayAdoptWindowsDefault = _defaultPrinter == 0 && windowsDefaultPending && isSpoolerListed;
+        isIndexStored = mayAdoptWindowsDefault && AdoptWindowsDefaultPrinter();
     } else if (sources.external) {
         _defaultPrinter = 1;
         _pPrintersSettingsCtl->SetDefPrinter(1);
+        isIndexStored = true;
     }
     if (!_pIPrinterManager || !windowsDefaultPending) RetrievePrinterDescription(std::max(_defaultPrinter, 0) - 1);
+    return isIndexStored;
 }
 
-void VUXPrinterManager::AdoptWindowsDefaultPrinter() {
+bool VUXPrinterManager::AdoptWindowsDefaultPrinter() {
+    // This process's copy of the settings may be older than what other processes stored since, and a save brings it
+    // up to date: the Windows default must not replace a printer that someone chose meanwhile.
+    SaveStoredChoices();
+    ReadDefaultPrinterIndex();
+    if (_defaultPrinter != 0) return false;
     const auto found = std::ranges::find(_printerList, WindowsDefaultPrinterName(), &VUXPrinter::GetDeviceName);
     _defaultPrinter = found == _printerList.end() ? 1 : static_cast<int>(found - _printerList.begin()) + 1;
     WriteDefaultPrinterIndex();
     windowsDefaultPending = false;
+    return true;
 }
 
 bool VUXPrinterManager::ReadWindowsPrinterList() {

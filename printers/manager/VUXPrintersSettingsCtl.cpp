@@ -90,9 +90,12 @@ HRESULT VUXPrintersSettingsCtl::GetDefPrinter(unsigned int& oIndex) {
 
 HRESULT VUXPrintersSettingsCtl::SetDefPrinter(const unsigned int& iIndex) {
     // Writing the index that this process's copy holds already would be no change, though another process may have
-    // stored its own since. Once removed, the index is a change that the next save stores.
+    // stored its own since. Once removed, the index is a change that the next save stores. Without a face to write
+    // it again, the removal alone would be saved, and the stored index lost.
+    const auto automation = Automation(kRepositoryName);
+    if (!automation) return E_FAIL;
     if (_repository) _repository->DelAttr(kDefaultPrinterKey);
-    return WriteValue(kRepositoryName, kDefaultPrinterKey, static_cast<std::int32_t>(iIndex));
+    return automation->PutAttr(VUXUnicodeString(kDefaultPrinterKey).ToWide(), static_cast<std::int32_t>(iIndex));
 }
 
 HRESULT VUXPrintersSettingsCtl::GetPrinterSettingNames(VUXUnicodeString** oNames, int& oCount) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "printers/common/PrinterSettings.h"
 #include "printers/manager/VUXPrinterChangedNotification.h"
@@ -346,6 +348,116 @@ TEST(PrinterManager, ASpoolerThatListsNothingLeavesTheWindowsDefaultToBeLookedUp
         EXPECT_EQ(DefaultPrinterName(), "c");
     });
     EXPECT_EQ(StoredIndex(kIndexOfHosts), 3);
+}
+
+/// Another host process, started now and so before this one changes anything, that runs its body when told to.
+class WaitingProcess {
+public:
+    explicit WaitingProcess(const std::function<void()>& iBody) {
+        EXPECT_EQ(pipe(_go.data()), 0);
+        std::fflush(nullptr);
+        _child = fork();
+        if (_child != 0) return;
+        close(_go[1]);
+        char go = 0;
+        const bool isTold = read(_go[0], &go, 1) == 1;
+        if (isTold) iBody();
+        std::exit(isTold && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    WaitingProcess(const WaitingProcess&) = delete;
+    WaitingProcess& operator=(const WaitingProcess&) = delete;
+
+    /// Runs the body there and waits for the process to end.
+    void Run() {
+        close(_go[0]);
+        EXPECT_EQ(write(_go[1], "g", 1), 1);
+        close(_go[1]);
+        int status = -1;
+        ASSERT_EQ(waitpid(_child, &status, 0), _child);
+        EXPECT_EQ(status, 0) << "the other process failed";
+    }
+
+private:
+    std::array<int, 2> _go = {-1, -1};
+    pid_t _child = -1;
+};
+
+/// A host that stores the default printer's index on purpose as it begins, though it shows no printer, while another
+/// host process chooses one of two printers that it stores. Each case is a process of its own; the test harness
+/// hides every Windows printer of these names.
+void ExpectAnIndexStoredOnPurposeToLeaveALaterChoiceAlone(const IndexPlace& iPlace) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"list mode 1 without a plug-in", [] { setenv("VUXPrinterListMode", "1", 1); }},
+        {"the Windows default, first looked up", [] { vuxhost::SetProfilePrinter("c"); }},
+    };
+    InstallPrinters({"a", "b", "c"});
+    for (const auto& [what, setUp] : cases) {
+        ForgetAllSettings();
+        InChildProcess([&] {
+            WaitingProcess other([] {
+                StoreDescription("d");
+                StoreDescription("e");
+                Manager::SetDefaultPrinterIndex(1);
+            });
+            setUp();
+            EXPECT_EQ(Manager::GetPrinterCount(), 0) << what;
+            other.Run();
+            ASSERT_EQ(StoredIndex(iPlace), 2) << what;
+            Manager::End();
+            EXPECT_EQ(StoredIndex(iPlace), 2) << what;
+        });
+    }
+}
+
+TEST(PrinterManager, AnIndexStoredOnPurposeIsSavedAtOnceEvenWithoutPrinters) {
+    if (RerunsWithEnvironment({{"VKS_QTR_IN", "1"}})) return;
+    ExpectAnIndexStoredOnPurposeToLeaveALaterChoiceAlone(kIndexOfHosts);
+}
+
+TEST(PrinterManager, AnAutomatedRunSavesTheWindowsDefaultAtOnceAlike) {
+    if (RerunsWithEnvironment({{"VKS_QTR_IN", "1"}, {"VUXQTRPrintersPath", SandboxPath("run")}})) return;
+    ExpectAnIndexStoredOnPurposeToLeaveALaterChoiceAlone(kIndexOfAutomatedRuns);
+}
+
+/// This host has read the settings and found no default printer stored when another host process chooses one; the
+/// Windows default, which this one looks up only then, must not replace it. Each case is a process of its own.
+void ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(const IndexPlace& iPlace) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a spooler that listed nothing at the first begin",
+         [] {
+             vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters);
+             EXPECT_EQ(Manager::GetPrinterCount(), 0);
+             Manager::End();
+             vuxhost::FailWindowsCall(vuxhost::WindowsCall::kEnumPrinters, false);
+         }},
+        {"the settings taken long before the first begin",
+         [] {
+             Manager::GetPrintersSettingsCtl();
+             vuxprt::PrintSettings();
+         }},
+    };
+    InstallPrinters({"a", "b", "c"});
+    vuxhost::SetProfilePrinter("b");
+    for (const auto& [what, readTheSettings] : cases) {
+        ForgetAllSettings();
+        InChildProcess([&] {
+            readTheSettings();
+            InChildProcess([] { Manager::SetDefaultPrinterIndex(2); });
+            ASSERT_EQ(StoredIndex(iPlace), 3) << what;
+            EXPECT_EQ(DefaultPrinterName(), "c") << what;
+            Manager::End();
+            EXPECT_EQ(StoredIndex(iPlace), 3) << what;
+        });
+    }
+}
+
+TEST(PrinterManager, TheWindowsDefaultLeavesAChoiceMadeMeanwhile) {
+    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfHosts);
+}
+
+TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeMeanwhileAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfAutomatedRuns);
 }
 
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
