@@ -113,12 +113,14 @@ int ExtraSamplesOf(TIFF* iTiff) {
     return TIFFGetField(iTiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) ? count : 0;
 }
 
-/// Each stored value of a sample of iBits, as 8 bits: the nearest level.
-std::vector<unsigned char> LevelsOf(int iBits) {
+/// Each stored value of a sample of iBits, as 8 bits: the nearest level. A signed sample's sign bit, turned over,
+/// puts its values in the order of unsigned ones.
+std::vector<unsigned char> LevelsOf(int iBits, bool iIsSigned) {
     const std::uint32_t most = (1u << iBits) - 1;
+    const std::uint32_t sign = iIsSigned ? 1u << (iBits - 1) : 0;
     std::vector<unsigned char> levels(std::size_t{most} + 1);
     for (std::uint32_t value = 0; value <= most; ++value)
-        levels[value] = static_cast<unsigned char>((value * kMostLevel + most / 2) / most);
+        levels[value ^ sign] = static_cast<unsigned char>((value * kMostLevel + most / 2) / most);
     return levels;
 }
 
@@ -153,7 +155,7 @@ public:
     /// The rows hold the samples of iKept, in that order.
     RowConverter(const SampleLayout& iLayout, std::span<const int> iKept)
         : _layout(iLayout),
-          _levels(LevelsOf(iLayout.bits)),
+          _levels(LevelsOf(iLayout.bits, iLayout.isSigned)),
           _colours(iLayout.model == SampleLayout::Model::kGrey ? 1 : 3),
           _step(static_cast<int>(iKept.size())),
           _alphaAt(iLayout.alpha >= 0 ? _step - 1 : -1) {
@@ -178,7 +180,8 @@ public:
     bool TakesBytesAsStored() const {
         const bool isPlain = _layout.model == SampleLayout::Model::kRGB ||
                              (_layout.model == SampleLayout::Model::kGrey && !_layout.isWhiteZero);
-        return isPlain && _layout.bits == 8 && !_layout.isPlanar && !(_layout.alpha >= 0 && _layout.isPremultiplied);
+        return isPlain && _layout.bits == 8 && !_layout.isSigned && !_layout.isPlanar &&
+               !(_layout.alpha >= 0 && _layout.isPremultiplied);
     }
 
     void CopyStored(const unsigned char* iRow, std::size_t iPixels, unsigned char* oPixels) const {
@@ -360,11 +363,18 @@ TiffKind KindOf(TIFF* iTiff) {
         return UnreadKind{isLab ? "TIFF in " + SampleBits(bits) + " Lab is not read"
                                 : "TIFF with " + SampleBits(bits) + " samples is not read"};
     }
+    if (row->model == SampleLayout::Model::kCMYK && colours > 0 && colours < row->colours)
+        return UnreadKind{"TIFF with " + std::to_string(colours) + (colours == 1 ? " ink" : " inks") + " is not read"};
     if (colours < row->colours) return DamagedKind{};
+    // An index has no sign: a negative one would name no colour.
+    const bool isSigned = format == SAMPLEFORMAT_INT;
+    if (isSigned && row->model == SampleLayout::Model::kPalette)
+        return UnreadKind{"TIFF with signed palette indexes is not read"};
 
     SampleLayout layout;
     layout.model = row->model;
     layout.isWhiteZero = photometric == PHOTOMETRIC_MINISWHITE;
+    layout.isSigned = isSigned && !isLab;
     layout.bits = bits;
     layout.samples = samples;
     layout.isPlanar = planes == PLANARCONFIG_SEPARATE && samples > 1;

@@ -25,6 +25,9 @@ struct SampleLayout {
     bool isPlanar = false;     ///< Each sample in a plane of its own.
     int alpha = -1;            ///< Which of a pixel's samples is alpha, if any.
     bool isPremultiplied = false;
+    /// Samples in two's complement, which run from their least value to their most as unsigned ones run up from 0.
+    /// Lab's are as Lab defines them, whatever the file says.
+    bool isSigned = false;
     /// The palette's red, green and blue entries, 1 << bits of each.
     std::array<const std::uint16_t*, 3> palette = {};
     /// From the file's white point, for Lab.

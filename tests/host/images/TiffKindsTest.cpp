@@ -33,6 +33,7 @@ struct Kind {
     std::uint16_t samples;
     std::vector<std::uint16_t> extraSamples = {};
     bool isCutOut = false;  ///< Its alpha is only ever 0 or full, which LERC keeps as a mask.
+    std::uint16_t format = SAMPLEFORMAT_UINT;
 };
 
 struct Layout {
@@ -59,6 +60,14 @@ std::uint32_t SampleAt(const Kind& iKind, int iX, int iY, int iSample) {
 int LevelOf(std::uint32_t iValue, std::uint16_t iBits) {
     const double most = MostOf(iBits);
     return static_cast<int>(iValue * 255 / most + 0.5);
+}
+
+/// A signed sample runs from its least value, -2^(bits - 1), at level 0 to its most at 255.
+int LevelOf(const Kind& iKind, std::uint32_t iValue) {
+    if (iKind.format != SAMPLEFORMAT_INT) return LevelOf(iValue, iKind.bits);
+    const std::int64_t half = std::int64_t{1} << (iKind.bits - 1);
+    const std::int64_t value = iValue < half ? iValue : std::int64_t{iValue} - 2 * half;
+    return LevelOf(static_cast<std::uint32_t>(value + half), iKind.bits);
 }
 
 /// Packs the values of a row from the most significant bit, as TIFF stores them; 16-bit ones in this machine's order,
@@ -123,6 +132,7 @@ Bytes WritePicture(const Kind& iKind, const Layout& iLayout, std::uint16_t iOrie
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, iKind.photometric);
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, iKind.samples);
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, iKind.bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, iKind.format);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, iLayout.compression);
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, iOrientation);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, iLayout.isPlanar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
@@ -164,7 +174,7 @@ Bytes WritePicture(const Kind& iKind, const Layout& iLayout, std::uint16_t iOrie
 std::vector<int> ExpectedPixel(const Kind& iKind, int iX, int iY) {
     std::vector<int> levels;
     for (int sample = 0; sample < iKind.samples; ++sample)
-        levels.push_back(LevelOf(SampleAt(iKind, iX, iY, sample), iKind.bits));
+        levels.push_back(LevelOf(iKind, SampleAt(iKind, iX, iY, sample)));
     std::vector<int> pixel;
     switch (iKind.photometric) {
         case PHOTOMETRIC_MINISBLACK:
@@ -228,6 +238,11 @@ const Kind kKinds[] = {
     {"palette of 16", PHOTOMETRIC_PALETTE, 4, 1},
     {"palette of 256", PHOTOMETRIC_PALETTE, 8, 1},
     {"palette of 256 and alpha", PHOTOMETRIC_PALETTE, 8, 2, {EXTRASAMPLE_UNASSALPHA}},
+    {"signed grey, 4 bits", PHOTOMETRIC_MINISBLACK, 4, 1, {}, false, SAMPLEFORMAT_INT},
+    {"signed grey", PHOTOMETRIC_MINISBLACK, 8, 1, {}, false, SAMPLEFORMAT_INT},
+    {"signed grey with 0 as white, 16 bits", PHOTOMETRIC_MINISWHITE, 16, 1, {}, false, SAMPLEFORMAT_INT},
+    {"signed RGBA, 16 bits", PHOTOMETRIC_RGB, 16, 4, {EXTRASAMPLE_UNASSALPHA}, false, SAMPLEFORMAT_INT},
+    {"signed CMYK", PHOTOMETRIC_SEPARATED, 8, 4, {}, false, SAMPLEFORMAT_INT},
 };
 
 const Layout kLayouts[] = {
@@ -419,6 +434,11 @@ Bytes WriteOnePixel(std::uint16_t iPhotometric, std::uint16_t iBits, std::uint16
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     if (iPhotometric == PHOTOMETRIC_SEPARATED) TIFFSetField(tiff, TIFFTAG_INKSET, iInks);
     if (iPhotometric == PHOTOMETRIC_YCBCR) TIFFSetField(tiff, TIFFTAG_YCBCRSUBSAMPLING, 1, 1);
+    if (iPhotometric == PHOTOMETRIC_PALETTE) {
+        const std::vector<std::uint16_t> palette = PaletteOf(iBits);
+        const std::size_t entries = palette.size() / 3;
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, palette.data(), palette.data() + entries, palette.data() + 2 * entries);
+    }
     Bytes pixel(iSamples * ((iBits + 7) / 8), 0x40);
     TIFFWriteEncodedStrip(tiff, 0, pixel.data(), pixel.size());
     TIFFClose(tiff);
@@ -441,6 +461,9 @@ TEST(TiffKinds, AKindThatIsNotReadIsNamed) {
         {WriteOnePixel(PHOTOMETRIC_SEPARATED, 8, 4, SAMPLEFORMAT_UINT, INKSET_MULTIINK),
          "TIFF with inks other than CMYK is not read"},
         {WriteOnePixel(PHOTOMETRIC_YCBCR, 16, 3), "TIFF in 16-bit YCbCr is not read"},
+        {WriteOnePixel(PHOTOMETRIC_SEPARATED, 8, 3), "TIFF with 3 inks is not read"},
+        {WriteOnePixel(PHOTOMETRIC_SEPARATED, 16, 1), "TIFF with 1 ink is not read"},
+        {WriteOnePixel(PHOTOMETRIC_PALETTE, 8, 1, SAMPLEFORMAT_INT), "TIFF with signed palette indexes is not read"},
     };
     for (const auto& [file, reason] : unread) {
         SCOPED_TRACE(reason);
