@@ -108,11 +108,12 @@ void PrintSvg() {
 /// Times a scene of iCount elements and one of ten times as many, and makes a figure of their ratio.
 void RegisterGrowth(const std::string& iWhat, double iLimit, int iCount, bool iMergeOverlaps,
                     VUXRef<VUXPrintImage> (*iMakeScene)(int)) {
-    const auto name = [&](int iElements) { return iWhat + ", discarded: " + std::to_string(iElements); };
-    for (const int count : {iCount, 10 * iCount}) {
-        Time(name(count), [=] { return [=, scene = iMakeScene(count)] { Discard(*scene, iMergeOverlaps); }; });
-    }
-    TimeRatio(iWhat + ": time for ten times as many", iLimit, name(10 * iCount), name(iCount));
+    constexpr int kGrowth = 10;
+    const auto sized = [&](int iElements) {
+        return Sized{iWhat + ", discarded: " + std::to_string(iElements),
+                     [=] { return [=, scene = iMakeScene(iElements)] { Discard(*scene, iMergeOverlaps); }; }};
+    };
+    TimeGrowth(iWhat + ": time for ten times as many", iLimit, kGrowth, sized(iCount), sized(kGrowth * iCount));
 }
 
 }  // namespace
