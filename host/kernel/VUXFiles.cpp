@@ -21,9 +21,12 @@ int OpenForWriting(const fs::path& iPath, VUXWriteMode iMode) {
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
+/// A write may take fewer bytes than it is given, and is then given the rest. One that takes none and names no reason
+/// would be given the same bytes for ever, so it counts as the disk's failure.
 std::error_code WriteAll(int iFile, std::string_view iBytes) {
     while (!iBytes.empty()) {
         const ssize_t written = write(iFile, iBytes.data(), iBytes.size());
+        if (written == 0) return std::make_error_code(std::errc::io_error);
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) iBytes.remove_prefix(written);
     }

@@ -142,8 +142,10 @@ constexpr const char* kEarlier = R"({"values": {"A": 1}})";
 
 std::string SettingsFile() { return fs::canonical(SandboxPath("config/vuxprt")) / "Demo.json"; }
 
-/// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded.
+/// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded. A save
+/// that hangs ends the rerun, which fails the test.
 void SaveAChange() {
+    alarm(10);
     const int two = 2;
     Plain()->WriteSetting("B", &two);
     WriteFile("answer", Plain()->SaveRepository() == S_OK ? "saved" : "failed");
@@ -185,8 +187,12 @@ TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
         return words;
     }));
     TracedSave save{ReadFile(SandboxPath("answer")), testing::internal::GetCapturedStderr()};
-    // The tracer writes its last lines after the process has ended.
-    for (int wait = 0; wait < 1000 && ReadFile(trace).find("+++ exited") == std::string::npos; ++wait) usleep(10'000);
+    // The tracer writes its last lines after the process has ended, whether it exited or a signal killed it.
+    const auto hasEnded = [&] {
+        const std::string traced = ReadFile(trace);
+        return traced.find("+++ exited") != std::string::npos || traced.find("+++ killed") != std::string::npos;
+    };
+    for (int wait = 0; wait < 1000 && !hasEnded(); ++wait) usleep(10'000);
     return save;
 }
 
@@ -655,9 +661,14 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
     if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
     // strace makes each call on the draft fail as the system would, with this reason.
     const std::pair<const char*, const char*> kRefusals[] = {
-        {"openat:error=EROFS", "Read-only file system"}, {"write:error=ENOSPC", "No space left on device"},
-        {"fsync:error=EIO", "Input/output error"},       {"fsync:error=ENOSPC", "No space left on device"},
-        {"close:error=EIO", "Input/output error"},       {"/^rename:error=EDQUOT", "Disk quota exceeded"},
+        {"openat:error=EROFS", "Read-only file system"},
+        {"write:error=ENOSPC", "No space left on device"},
+        {"fsync:error=EIO", "Input/output error"},
+        {"fsync:error=ENOSPC", "No space left on device"},
+        {"close:error=EIO", "Input/output error"},
+        {"/^rename:error=EDQUOT", "Disk quota exceeded"},
+        // A write that takes nothing and names no reason.
+        {"write:retval=0", "Input/output error"},
     };
     for (const auto& [refusal, reason] : kRefusals) {
         StartFromTheEarlierFile();
