@@ -143,12 +143,15 @@ constexpr const char* kEarlier = R"({"values": {"A": 1}})";
 std::string SettingsFile() { return fs::canonical(SandboxPath("config/vuxprt")) / "Demo.json"; }
 
 /// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded. A save
-/// that hangs ends the rerun, which fails the test.
+/// that fails is tried once more, and the settings file as the failure left it is copied to "after the failure". A
+/// save that hangs ends the rerun, which fails the test.
 void SaveAChange() {
     alarm(10);
     const int two = 2;
     Plain()->WriteSetting("B", &two);
-    WriteFile("answer", Plain()->SaveRepository() == S_OK ? "saved" : "failed");
+    if (Plain()->SaveRepository() == S_OK) return (void)WriteFile("answer", "saved");
+    WriteFile("after the failure", ReadFile(SettingsFile()));
+    WriteFile("answer", Plain()->SaveRepository() == S_OK ? "failed, then saved" : "failed twice");
 }
 
 struct TracedSave {
@@ -659,7 +662,7 @@ TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
 TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
     if (IsRerun()) return SaveAChange();
     if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
-    // strace makes each call on the draft fail as the system would, with this reason.
+    // strace makes the first such call on the draft fail as the system would, with this reason.
     const std::pair<const char*, const char*> kRefusals[] = {
         {"openat:error=EROFS", "Read-only file system"},
         {"write:error=ENOSPC", "No space left on device"},
@@ -672,10 +675,12 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
     };
     for (const auto& [refusal, reason] : kRefusals) {
         StartFromTheEarlierFile();
-        const TracedSave save = SaveUnderStrace({"-P", "{draft}", "-e", std::string("inject=") + refusal});
-        EXPECT_EQ(save.answer, "failed") << refusal;
+        const TracedSave save = SaveUnderStrace({"-P", "{draft}", "-e", std::string("inject=") + refusal + ":when=1"});
+        EXPECT_EQ(save.answer, "failed, then saved") << refusal;
         EXPECT_EQ(save.said, "The settings in " + SettingsFile() + " are not saved: " + reason + "\n") << refusal;
-        EXPECT_EQ(ReadFile(SettingsFile()), kEarlier) << refusal;
+        EXPECT_EQ(ReadFile(SandboxPath("after the failure")), kEarlier) << refusal;
+        // The failed save kept its change for the next one.
+        EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2))) << refusal;
         EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock")) << refusal;
     }
 
