@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <ranges>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/kernel/VUXEnvironment.h"
@@ -177,6 +180,34 @@ VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeStr
     if (file < 0) return Discard(draft, LastError());
     const std::error_code failure = Close(file, Flush(file));
     return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
+}
+
+VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {
+    fs::path folder = VUXNativePath(iFolder);
+    while (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    // From the folder up to the first that is there; mkdir explains an odd one above.
+    std::vector<fs::path> missing;
+    struct stat status {};
+    for (; !folder.empty() && stat(folder.c_str(), &status) != 0; folder = folder.parent_path()) {
+        if (errno != ENOENT) return {LastError(), {}};
+        missing.push_back(folder);
+    }
+    if (missing.empty() && !folder.empty() && !S_ISDIR(status.st_mode)) {
+        return {std::make_error_code(std::errc::not_a_directory), {}};
+    }
+
+    VUXFolderMaking making;
+    for (const fs::path& made : std::views::reverse(missing)) {
+        // Another process may have just made it, and not yet flushed it.
+        if (mkdir(made.c_str(), 0777) != 0) {
+            const std::error_code failure = LastError();
+            if (failure != std::errc::file_exists || !fs::is_directory(made)) return {failure, {}};
+        }
+        if (const std::error_code unflushed = FlushFolderOf(made); unflushed && !making.unflushedFolder) {
+            making.unflushedFolder = unflushed;
+        }
+    }
+    return making;
 }
 
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {

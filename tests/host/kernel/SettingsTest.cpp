@@ -140,7 +140,8 @@ void MakeSocket(const std::string& iPath) {
 
 constexpr const char* kEarlier = R"({"values": {"A": 1}})";
 
-std::string SettingsFile() { return fs::canonical(SandboxPath("config/vuxprt")) / "Demo.json"; }
+/// The real path of the settings file, which need not exist.
+std::string SettingsFile() { return fs::canonical(SandboxPath(".")) / "config/vuxprt/Demo.json"; }
 
 /// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded. A save
 /// that fails is tried once more, and the settings file as the failure left it is copied to "after the failure". A
@@ -692,6 +693,49 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
                              " are saved, but a crash may yet bring back the earlier ones: Input/output error\n");
     EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
     EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+}
+
+TEST(Settings, AFirstSaveFlushesEachFolderThatItMakesIntoTheOneThatHoldsIt) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    fs::remove_all(SandboxPath("config"));
+    ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=mkdir,mkdirat,write,fsync,fdatasync,/^rename"}).answer, "saved");
+
+    const fs::path sandbox = fs::canonical(SandboxPath("."));
+    EXPECT_TRUE(IsMadeDurably(SandboxPath("trace"), SandboxPath("config"), sandbox));
+    EXPECT_TRUE(IsMadeDurably(SandboxPath("trace"), SandboxPath("config/vuxprt"), sandbox / "config"));
+    EXPECT_TRUE(IsReplacedDurably(SandboxPath("trace"), SettingsFile(), sandbox / "config/vuxprt"));
+}
+
+TEST(Settings, ASaveThatCannotMakeItsFolderOrTakeItsLockSaysWhy) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
+    const std::string file = SettingsFile();
+    const struct {
+        const char* refusal;
+        std::vector<std::string> options;
+        std::string said;
+    } kRefusals[] = {
+        {"a read-only folder above",
+         {"-P", "{folder}", "-e", "inject=mkdir:error=EROFS:when=1"},
+         "The settings in " + file + " are not saved: Read-only file system\n"},
+        {"a read-only settings folder",
+         {"-P", "{folder}/Demo.json.lock", "-e", "inject=openat:error=EROFS:when=1"},
+         "The settings in " + file + " are not saved: their lock " + file +
+             ".lock cannot be taken (Read-only file system)\n"},
+        {"a folder above that cannot be flushed",
+         {"-P", fs::canonical(SandboxPath("config")).string(), "-e", "inject=fsync:error=EIO"},
+         "The settings in " + file +
+             " are saved, but a crash may yet bring back the earlier ones: Input/output error\n"},
+    };
+    for (const auto& [refusal, options, said] : kRefusals) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        const TracedSave save = SaveUnderStrace(options);
+        EXPECT_EQ(save.said, said) << refusal;
+        EXPECT_EQ(save.answer, said.find(" are saved") == std::string::npos ? "failed, then saved" : "saved")
+            << refusal;
+        EXPECT_THAT(Saved(), ElementsAre(Pair("B", 2))) << refusal;
+    }
 }
 
 TEST(Settings, ADraftThatCannotBeWrittenLeavesTheEarlierFileWholeAndSaysWhy) {
