@@ -175,8 +175,9 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeStr
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {
     const fs::path draft = VUXNativePath(iDraft);
     // The system flushes a file's bytes through any descriptor of it, and a draft made read-only still opens so. A
-    // pipe in the draft's place must not keep the caller waiting.
-    const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // pipe in the draft's place must not keep the caller waiting, and a link there would take the file's place
+    // itself, naming whatever its maker chose.
+    const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) return Discard(draft, LastError());
     const std::error_code failure = Close(file, Flush(file));
     return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));

@@ -77,7 +77,8 @@ struct VUXReplacement {
 /// Fails when the draft exists.
 VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes);
 
-/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does.
+/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does. Fails when the
+/// draft is a link.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// How making a folder fared.
