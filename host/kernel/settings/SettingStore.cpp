@@ -54,8 +54,8 @@ std::optional<fs::path> FinalFile(fs::path iPath) {
 constexpr const char* kNotAFile = "it is not a regular file";
 
 /// Opening a pipe or a device may wait for ever or act on it, and following a link would create or lock some other
-/// file, so the lock must be a plain file of its own, or nothing is opened.
-/// Nothing, with errno set, when the lock cannot be opened; errno is 0 when it is not a regular file.
+/// file, so the lock must be a plain file of its own, or nothing is opened. Without a lock, errno says why, or is 0
+/// for a lock that is no plain file.
 int OpenLockFile(const std::string& iPath) {
     struct stat status {};
     const auto notAFile = [] {
