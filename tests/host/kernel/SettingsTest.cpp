@@ -716,14 +716,14 @@ TEST(Settings, ASaveThatCannotMakeItsFolderOrTakeItsLockSaysWhy) {
         std::vector<std::string> options;
         std::string said;
     } kRefusals[] = {
-        {"a read-only folder above",
+        {"a settings folder that cannot be made",
          {"-P", "{folder}", "-e", "inject=mkdir:error=EROFS:when=1"},
          "The settings in " + file + " are not saved: Read-only file system\n"},
-        {"a read-only settings folder",
+        {"a lock that cannot be made",
          {"-P", "{folder}/Demo.json.lock", "-e", "inject=openat:error=EROFS:when=1"},
          "The settings in " + file + " are not saved: their lock " + file +
              ".lock cannot be taken (Read-only file system)\n"},
-        {"a folder above that cannot be flushed",
+        {"a settings folder made, and not flushed into the one above",
          {"-P", fs::canonical(SandboxPath("config")).string(), "-e", "inject=fsync:error=EIO"},
          "The settings in " + file +
              " are saved, but a crash may yet bring back the earlier ones: Input/output error\n"},
