@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <ranges>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/kernel/VUXEnvironment.h"
@@ -21,9 +24,12 @@ int OpenForWriting(const fs::path& iPath, VUXWriteMode iMode) {
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
+/// A write may take fewer bytes than it is given, and is then given the rest. One that takes none and names no reason
+/// would be given the same bytes for ever, so it counts as the disk's failure.
 std::error_code WriteAll(int iFile, std::string_view iBytes) {
     while (!iBytes.empty()) {
         const ssize_t written = write(iFile, iBytes.data(), iBytes.size());
+        if (written == 0) return std::make_error_code(std::errc::io_error);
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) iBytes.remove_prefix(written);
     }
@@ -169,11 +175,40 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeStr
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {
     const fs::path draft = VUXNativePath(iDraft);
     // The system flushes a file's bytes through any descriptor of it, and a draft made read-only still opens so. A
-    // pipe in the draft's place must not keep the caller waiting.
-    const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // pipe in the draft's place must not keep the caller waiting, and a link there would take the file's place
+    // itself, naming whatever its maker chose.
+    const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) return Discard(draft, LastError());
     const std::error_code failure = Close(file, Flush(file));
     return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
+}
+
+VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {
+    fs::path folder = VUXNativePath(iFolder);
+    while (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    // From the folder up to the first that is there; mkdir explains an odd one above.
+    std::vector<fs::path> missing;
+    struct stat status {};
+    for (; !folder.empty() && stat(folder.c_str(), &status) != 0; folder = folder.parent_path()) {
+        if (errno != ENOENT) return {LastError(), {}};
+        missing.push_back(folder);
+    }
+    if (missing.empty() && !folder.empty() && !S_ISDIR(status.st_mode)) {
+        return {std::make_error_code(std::errc::not_a_directory), {}};
+    }
+
+    VUXFolderMaking making;
+    for (const fs::path& made : std::views::reverse(missing)) {
+        // Another process may have just made it, and not yet flushed it.
+        if (mkdir(made.c_str(), 0777) != 0) {
+            const std::error_code failure = LastError();
+            if (failure != std::errc::file_exists || !fs::is_directory(made)) return {failure, {}};
+        }
+        if (const std::error_code unflushed = FlushFolderOf(made); unflushed && !making.unflushedFolder) {
+            making.unflushedFolder = unflushed;
+        }
+    }
+    return making;
 }
 
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {

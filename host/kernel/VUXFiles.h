@@ -77,8 +77,22 @@ struct VUXReplacement {
 /// Fails when the draft exists.
 VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes);
 
-/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does.
+/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does. Fails when the
+/// draft is a link.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
+
+/// How making a folder fared.
+struct VUXFolderMaking {
+    /// Why the folder is not there.
+    std::error_code failure;
+    /// Why a folder that is there, made now, may yet be lost in a crash with what is put in it: the folder that holds
+    /// it could not be flushed.
+    std::error_code unflushedFolder;
+};
+
+/// Makes the folder and every missing one above it. Each folder made is flushed into the one that holds it, so that a
+/// file that is flushed into it afterwards keeps its whole path through a crash.
+VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder);
 
 /// Removes a regular file or a link; never a directory or a device.
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);

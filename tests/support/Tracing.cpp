@@ -74,4 +74,18 @@ testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, 
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult IsMadeDurably(const std::filesystem::path& iTrace, const std::string& iFolder,
+                                       const std::filesystem::path& iHolder) {
+    const std::vector<std::string> calls = TracedCalls(iTrace);
+    const auto made = std::ranges::find_if(calls, [&](const std::string& iCall) {
+        return iCall.starts_with("mkdir") && iCall.find("\"" + iFolder + "\"") != std::string::npos && Succeeded(iCall);
+    });
+    if (made == calls.end()) return testing::AssertionFailure() << "the folder " << iFolder << " is not made";
+    if (std::none_of(made, calls.end(), [&](const std::string& iCall) { return IsFlushOf(iCall, iHolder); })) {
+        return testing::AssertionFailure()
+               << "the folder " << iHolder << " is not flushed after " << iFolder << " is made in it";
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace vuxtest

@@ -25,4 +25,9 @@ std::string TracerCommand();
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
                                            const std::filesystem::path& iFolder);
 
+/// Whether a trace written by `strace -f -y -e trace=mkdir,fsync,fdatasync` shows iFolder made (as the process names
+/// it) and then iHolder, the real path of the folder that holds it, flushed, so that a crash keeps iFolder.
+testing::AssertionResult IsMadeDurably(const std::filesystem::path& iTrace, const std::string& iFolder,
+                                       const std::filesystem::path& iHolder);
+
 }  // namespace vuxtest

@@ -54,14 +54,19 @@ std::optional<fs::path> FinalFile(fs::path iPath) {
 constexpr const char* kNotAFile = "it is not a regular file";
 
 /// Opening a pipe or a device may wait for ever or act on it, and following a link would create or lock some other
-/// file, so the lock must be a plain file of its own, or nothing is opened.
+/// file, so the lock must be a plain file of its own, or nothing is opened. Without a lock, errno says why, or is 0
+/// for a lock that is no plain file.
 int OpenLockFile(const std::string& iPath) {
     struct stat status {};
-    if (lstat(iPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return -1;
+    const auto notAFile = [] {
+        errno = 0;
+        return -1;
+    };
+    if (lstat(iPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notAFile();
     const int file = open(iPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (file >= 0 && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
         close(file);
-        return -1;
+        return notAFile();
     }
     return file;
 }
@@ -71,23 +76,28 @@ int OpenLockFile(const std::string& iPath) {
 class SaveLock {
 public:
     explicit SaveLock(const fs::path& iRepository) : _file(OpenLockFile(iRepository.string() + ".lock")) {
+        if (_file < 0) _failure = errno;
         while (_file >= 0 && flock(_file, LOCK_EX) != 0) {
-            if (errno != EINTR) Release();
+            if (errno != EINTR) Release(errno);
         }
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
-    ~SaveLock() { Release(); }
+    ~SaveLock() { Release(0); }
 
     bool IsHeld() const { return _file >= 0; }
+    /// Why the lock is not held.
+    std::string Failure() const { return _failure ? std::strerror(_failure) : kNotAFile; }
 
 private:
-    void Release() {
+    void Release(int iFailure) {
         if (_file >= 0) close(_file);
         _file = -1;
+        _failure = iFailure;
     }
 
     int _file;
+    int _failure = 0;  ///< None for a lock that is not a regular file.
 };
 
 /// The whole of a regular file, or why it could not be read: ENOENT alone means that there is none.
@@ -217,8 +227,11 @@ void SettingStore::SetLocked(const std::string& iKey, bool iLocked) {
 HRESULT SettingStore::Save() {
     Commit();
 
-    std::error_code error;
-    fs::create_directories(_file.parent_path(), error);
+    const VUXFolderMaking folder = VUXCreateFolders(_file.parent_path().string());
+    if (folder.failure) {
+        ReportNotSaved(_file, folder.failure.message());
+        return E_FAIL;
+    }
     // Every process that saves through a link, or to the file that it names, takes the lock beside that file.
     for (int attempt = 0; attempt < kMaxLockAttempts; ++attempt) {
         const std::optional<fs::path> file = FinalFile(_file);
@@ -233,16 +246,16 @@ HRESULT SettingStore::Save() {
         }
         const SaveLock lock(*file);
         if (!lock.IsHeld()) {
-            ReportNotSaved(*file, "their lock " + file->string() + ".lock cannot be taken");
+            ReportNotSaved(*file, "their lock " + file->string() + ".lock cannot be taken (" + lock.Failure() + ")");
             return E_FAIL;
         }
-        if (FinalFile(_file) == file) return SaveLocked(*file);
+        if (FinalFile(_file) == file) return SaveLocked(*file, folder.unflushedFolder);
     }
     ReportNotSaved(_file, "the file that its link names keeps changing");
     return E_FAIL;
 }
 
-HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
+HRESULT SettingStore::SaveLocked(const fs::path& iFile, std::error_code iUnflushedFolder) {
     Reading reading = ReadFile(iFile);
     switch (reading.found) {
         case Reading::kSettings:
@@ -262,13 +275,15 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile) {
     // folder. A draft of this process's number is left only by a crash of an earlier process of that number.
     const std::string draft = iFile.string() + "." + std::to_string(getpid());
     VUXDeleteFile(draft);
-    const VUXReplacement replacement = VUXReplaceFile(iFile.string(), draft, FormatSettings(reading.contents));
+    VUXReplacement replacement = VUXReplaceFile(iFile.string(), draft, FormatSettings(reading.contents));
     if (replacement.failure) {
         ReportNotSaved(iFile, replacement.failure.message());
         return E_FAIL;
     }
     // Every reader sees the new file already, and a crash leaves one of the two whole, so the save stands: failing
     // it would have this process store the same changes again at its next save, over what others saved meanwhile.
+    // A folder that this save made, and could not flush into its own, may vanish in a crash with the file.
+    if (!replacement.unflushedFolder) replacement.unflushedFolder = iUnflushedFolder;
     if (replacement.unflushedFolder) {
         std::fprintf(stderr, "The settings in %s are saved, but a crash may yet bring back the earlier ones: %s\n",
                      iFile.c_str(), replacement.unflushedFolder.message().c_str());

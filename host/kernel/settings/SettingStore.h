@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -88,8 +89,9 @@ public:
     /// process has locked since is left alone. The merged contents then become this process's copy. A damaged file
     /// is set aside, and the whole copy saved in its place; a file that cannot be read fails the save and stays, and
     /// so does an odd lock (anything but a regular file of its own). Through a link, the file that it names is
-    /// saved, and locked beside itself. The new file reaches the disk before it replaces the old one; a save that
-    /// fails leaves the old file whole and says why in one line on standard error.
+    /// saved, and locked beside itself. The new file reaches the disk before it replaces the old one, and so do the
+    /// folders that the save makes for it; a save that fails leaves the old file whole and says why in one line on
+    /// standard error.
     HRESULT Save();
 
 private:
@@ -113,7 +115,8 @@ private:
     const Setting* FindSetting(std::string_view iKey) const;
     /// Reports, but never sets aside, a file that cannot be read: this process then starts from no settings.
     SettingContents Load() const;
-    HRESULT SaveLocked(const std::filesystem::path& iFile);
+    /// iUnflushedFolder: why a folder that this save made may yet be lost in a crash.
+    HRESULT SaveLocked(const std::filesystem::path& iFile, std::error_code iUnflushedFolder);
     static Reading ReadFile(const std::filesystem::path& iFile);
     void MergeOwnChanges(SettingContents& ioContents) const;
     /// Reports the damage, and moves the file out of the way when it may; false when it stays.

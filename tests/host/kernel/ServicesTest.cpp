@@ -59,6 +59,16 @@ TEST(Files, TakeEitherSeparatorAndReportFailures) {
     EXPECT_EQ(std::filesystem::status(temporary->Bytes()).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST(Files, ADraftThatIsALinkNeverTakesAFilesPlace) {
+    WriteFile("out.pdf", "earlier");
+    std::filesystem::create_symlink(WriteFile("elsewhere", "theirs"), SandboxPath(".draft"));
+    EXPECT_TRUE(VUXPlaceDraft(SandboxPath(".draft"), SandboxPath("out.pdf")).failure);
+    EXPECT_FALSE(std::filesystem::is_symlink(SandboxPath("out.pdf")));
+    EXPECT_EQ(ReadFile(SandboxPath("out.pdf")), "earlier");
+    EXPECT_EQ(ReadFile(SandboxPath("elsewhere")), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SandboxPath(".draft"))));
+}
+
 // A script that writes a variable in another case must set the one the library reads, as it does on Windows.
 TEST(Environment, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
     setenv("vuxdemo", "lower", 1);

@@ -140,13 +140,19 @@ void MakeSocket(const std::string& iPath) {
 
 constexpr const char* kEarlier = R"({"values": {"A": 1}})";
 
-std::string SettingsFile() { return fs::canonical(SandboxPath("config/vuxprt")) / "Demo.json"; }
+/// The real path of the settings file, which need not exist.
+std::string SettingsFile() { return fs::canonical(SandboxPath(".")) / "config/vuxprt/Demo.json"; }
 
-/// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded.
+/// What a rerun does: writes B = 2, saves, and leaves in the file "answer" whether the save says it succeeded. A save
+/// that fails is tried once more, and the settings file as the failure left it is copied to "after the failure". A
+/// save that hangs ends the rerun, which fails the test.
 void SaveAChange() {
+    alarm(10);
     const int two = 2;
     Plain()->WriteSetting("B", &two);
-    WriteFile("answer", Plain()->SaveRepository() == S_OK ? "saved" : "failed");
+    if (Plain()->SaveRepository() == S_OK) return (void)WriteFile("answer", "saved");
+    WriteFile("after the failure", ReadFile(SettingsFile()));
+    WriteFile("answer", Plain()->SaveRepository() == S_OK ? "failed, then saved" : "failed twice");
 }
 
 struct TracedSave {
@@ -185,8 +191,12 @@ TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
         return words;
     }));
     TracedSave save{ReadFile(SandboxPath("answer")), testing::internal::GetCapturedStderr()};
-    // The tracer writes its last lines after the process has ended.
-    for (int wait = 0; wait < 1000 && ReadFile(trace).find("+++ exited") == std::string::npos; ++wait) usleep(10'000);
+    // The tracer writes its last lines after the process has ended, whether it exited or a signal killed it.
+    const auto hasEnded = [&] {
+        const std::string traced = ReadFile(trace);
+        return traced.find("+++ exited") != std::string::npos || traced.find("+++ killed") != std::string::npos;
+    };
+    for (int wait = 0; wait < 1000 && !hasEnded(); ++wait) usleep(10'000);
     return save;
 }
 
@@ -653,18 +663,25 @@ TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
 TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
     if (IsRerun()) return SaveAChange();
     if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
-    // strace makes each call on the draft fail as the system would, with this reason.
+    // strace makes the first such call on the draft fail as the system would, with this reason.
     const std::pair<const char*, const char*> kRefusals[] = {
-        {"openat:error=EROFS", "Read-only file system"}, {"write:error=ENOSPC", "No space left on device"},
-        {"fsync:error=EIO", "Input/output error"},       {"fsync:error=ENOSPC", "No space left on device"},
-        {"close:error=EIO", "Input/output error"},       {"/^rename:error=EDQUOT", "Disk quota exceeded"},
+        {"openat:error=EROFS", "Read-only file system"},
+        {"write:error=ENOSPC", "No space left on device"},
+        {"fsync:error=EIO", "Input/output error"},
+        {"fsync:error=ENOSPC", "No space left on device"},
+        {"close:error=EIO", "Input/output error"},
+        {"/^rename:error=EDQUOT", "Disk quota exceeded"},
+        // A write that takes nothing and names no reason.
+        {"write:retval=0", "Input/output error"},
     };
     for (const auto& [refusal, reason] : kRefusals) {
         StartFromTheEarlierFile();
-        const TracedSave save = SaveUnderStrace({"-P", "{draft}", "-e", std::string("inject=") + refusal});
-        EXPECT_EQ(save.answer, "failed") << refusal;
+        const TracedSave save = SaveUnderStrace({"-P", "{draft}", "-e", std::string("inject=") + refusal + ":when=1"});
+        EXPECT_EQ(save.answer, "failed, then saved") << refusal;
         EXPECT_EQ(save.said, "The settings in " + SettingsFile() + " are not saved: " + reason + "\n") << refusal;
-        EXPECT_EQ(ReadFile(SettingsFile()), kEarlier) << refusal;
+        EXPECT_EQ(ReadFile(SandboxPath("after the failure")), kEarlier) << refusal;
+        // The failed save kept its change for the next one.
+        EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2))) << refusal;
         EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock")) << refusal;
     }
 
@@ -676,6 +693,49 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
                              " are saved, but a crash may yet bring back the earlier ones: Input/output error\n");
     EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
     EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+}
+
+TEST(Settings, AFirstSaveFlushesEachFolderThatItMakesIntoTheOneThatHoldsIt) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    fs::remove_all(SandboxPath("config"));
+    ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=mkdir,mkdirat,write,fsync,fdatasync,/^rename"}).answer, "saved");
+
+    const fs::path sandbox = fs::canonical(SandboxPath("."));
+    EXPECT_TRUE(IsMadeDurably(SandboxPath("trace"), SandboxPath("config"), sandbox));
+    EXPECT_TRUE(IsMadeDurably(SandboxPath("trace"), SandboxPath("config/vuxprt"), sandbox / "config"));
+    EXPECT_TRUE(IsReplacedDurably(SandboxPath("trace"), SettingsFile(), sandbox / "config/vuxprt"));
+}
+
+TEST(Settings, ASaveThatCannotMakeItsFolderOrTakeItsLockSaysWhy) {
+    if (IsRerun()) return SaveAChange();
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
+    const std::string file = SettingsFile();
+    const struct {
+        const char* refusal;
+        std::vector<std::string> options;
+        std::string said;
+    } kRefusals[] = {
+        {"a settings folder that cannot be made",
+         {"-P", "{folder}", "-e", "inject=mkdir:error=EROFS:when=1"},
+         "The settings in " + file + " are not saved: Read-only file system\n"},
+        {"a lock that cannot be made",
+         {"-P", "{folder}/Demo.json.lock", "-e", "inject=openat:error=EROFS:when=1"},
+         "The settings in " + file + " are not saved: their lock " + file +
+             ".lock cannot be taken (Read-only file system)\n"},
+        {"a settings folder made, and not flushed into the one above",
+         {"-P", fs::canonical(SandboxPath("config")).string(), "-e", "inject=fsync:error=EIO"},
+         "The settings in " + file +
+             " are saved, but a crash may yet bring back the earlier ones: Input/output error\n"},
+    };
+    for (const auto& [refusal, options, said] : kRefusals) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        const TracedSave save = SaveUnderStrace(options);
+        EXPECT_EQ(save.said, said) << refusal;
+        EXPECT_EQ(save.answer, said.find(" are saved") == std::string::npos ? "failed, then saved" : "saved")
+            << refusal;
+        EXPECT_THAT(Saved(), ElementsAre(Pair("B", 2))) << refusal;
+    }
 }
 
 TEST(Settings, ADraftThatCannotBeWrittenLeavesTheEarlierFileWholeAndSaysWhy) {
