@@ -58,6 +58,18 @@ std::error_code FlushFolderOf(const fs::path& iPath) {
     return Close(file, Flush(file));
 }
 
+/// Links deeper than this are taken for a loop, as the system does.
+constexpr int kMaxLinks = 40;
+constexpr mode_t kPermissions = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t kPlainCreate = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+/// Those who could read the replaced file, in its group where the owner belongs to it, can read the new one as well.
+std::error_code KeepAccess(int iDraft, const struct stat& iReplaced) {
+    // Only a member of the group may give it a file; anyone else's keeps the owner's group, as a plain create does.
+    if (fchown(iDraft, static_cast<uid_t>(-1), iReplaced.st_gid) != 0) errno = 0;
+    return fchmod(iDraft, iReplaced.st_mode & kPermissions) == 0 ? std::error_code() : LastError();
+}
+
 VUXReplacement Discard(const fs::path& iDraft, std::error_code iFailure) {
     unlink(iDraft.c_str());
     return {iFailure, {}};
@@ -97,6 +109,23 @@ std::optional<VUXUnicodeString> VUXGetRealPath(const VUXUnicodeString& iPath) {
     const fs::path real = error ? absolute : fs::weakly_canonical(absolute, error);
     if (error) return std::nullopt;
     return real.string();
+}
+
+std::optional<fs::path> VUXFinalFile(fs::path iPath) {
+    for (int link = 0; link <= kMaxLinks; ++link) {
+        struct stat status {};
+        if (lstat(iPath.c_str(), &status) != 0) return errno == ENOENT ? std::optional(iPath) : std::nullopt;
+        if (!S_ISLNK(status.st_mode)) return iPath;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(iPath, error);
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
+        iPath = target.is_absolute() ? target : iPath.parent_path() / target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories) {
@@ -161,15 +190,22 @@ HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes, VUX
     return E_FAIL;
 }
 
-VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes) {
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes,
+                              VUXDraftAccess iAccess) {
     const fs::path draft = VUXNativePath(iDraft);
-    const int file = OpenForWriting(draft, VUXWriteMode::Exclusive);
+    const fs::path path = VUXNativePath(iPath);
+    struct stat replaced {};
+    const bool keepsAccess = iAccess == VUXDraftAccess::Replaced && stat(path.c_str(), &replaced) == 0;
+    // A new file is made as any other, through the umask.
+    const mode_t created = iAccess == VUXDraftAccess::Replaced && !keepsAccess ? kPlainCreate : S_IRUSR | S_IWUSR;
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
     // What stands in the draft's place is not this draft, and stays.
     if (file < 0) return {LastError(), {}};
-    std::error_code failure = WriteAll(file, iBytes);
+    std::error_code failure = keepsAccess ? KeepAccess(file, replaced) : std::error_code();
+    if (!failure) failure = WriteAll(file, iBytes);
     if (!failure) failure = Flush(file);
     failure = Close(file, failure);
-    return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
+    return failure ? Discard(draft, failure) : Rename(draft, path);
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {

@@ -28,6 +28,10 @@ VUXPathParts VUXSplitPath(const VUXUnicodeString& iPath);
 /// The absolute path without links and dots. The file need not exist yet; nothing when the path cannot be followed.
 std::optional<VUXUnicodeString> VUXGetRealPath(const VUXUnicodeString& iPath);
 
+/// The file that a path names in the end: the path itself, or the far end of its chain of links, which need not
+/// exist yet. Nothing, with errno set, when the chain loops or cannot be followed.
+std::optional<std::filesystem::path> VUXFinalFile(std::filesystem::path iPath);
+
 /// The first existing file of that name in a list of directories separated by ";" or ":".
 std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const VUXUnicodeString& iDirectories);
 
@@ -73,9 +77,16 @@ struct VUXReplacement {
     std::error_code unflushedFolder;
 };
 
-/// Writes the bytes into iDraft, a new file for its owner alone in iPath's folder, and gives it iPath's place.
-/// Fails when the draft exists.
-VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes);
+/// Who may read and write the file that a draft becomes.
+enum class VUXDraftAccess {
+    Owner,     ///< Its owner alone.
+    Replaced,  ///< Whoever could the file that it replaces, or for a new file whoever a plain create lets.
+};
+
+/// Writes the bytes into iDraft, a new file in iPath's folder, and gives it iPath's place. Fails when the draft
+/// exists.
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes,
+                              VUXDraftAccess iAccess = VUXDraftAccess::Owner);
 
 /// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does. Fails when the
 /// draft is a link.

@@ -17,6 +17,12 @@ void MakeUserForm(VUXPrintForm& ioForm, float iWidth, float iHeight);
 
 PrinterMargins DefaultMarginsOf(const VUXPrinter& iPrinter);
 
+/// Gives a description file these bytes, so that a failure or a crash at any moment leaves the earlier description
+/// or the new one, whole. A linked description stays linked: the file at the end of the links is replaced, and keeps
+/// who may read it. A read-only description is refused. A device or a pipe is written through. False when the bytes
+/// are not stored.
+bool StoreDescriptionFile(const VUXUnicodeString& iPath, std::string_view iBytes);
+
 /// How to reach one of a printer's four scripts.
 struct ScriptAccess {
     const VUXPrinter::Script& (VUXPrinter::*get)() const;

@@ -7,6 +7,7 @@
 #include "framework/devices/VUXPrintFileGenerator.h"
 #include "host/xml/VUXDomBuilder.h"
 #include "printers/common/PrinterSettings.h"
+#include "printers/descriptions/DescriptionValues.h"
 #include "printers/driver_table/VUXPrintDriverManager.h"
 #include "printers/manager/VUXPrinterManager.h"
 #include "printers/manager/VUXPrintersSettingsCtl.h"
@@ -96,12 +97,13 @@ bool AppendToRoot(const VUXIDOMDocument_var& ioDocument, const VUXIDOMElement_va
 bool StoreDocument(const VUXIXMLDOMDocumentBuilder_var& iBuilder, const VUXIDOMDocument_var& iDocument,
                    const VUXUnicodeString& iDeviceName) {
     const VUXXMLOptions options = {{"VUXEncoding", "UTF-8"}};
-    if (!iDeviceName.Contains(kSettingPrefix)) return SUCCEEDED(iBuilder->WriteToFile(iDocument, iDeviceName, options));
-    if (std::ssize(iDeviceName.Bytes()) > kMaxSettingName) return false;
-    VUXPrintersSettingsCtl* settings = VUXPrinterManager::GetPrintersSettingsCtl();
+    const bool isSetting = iDeviceName.Contains(kSettingPrefix);
+    if (isSetting && std::ssize(iDeviceName.Bytes()) > kMaxSettingName) return false;
     VUXUnicodeString text;
-    return SUCCEEDED(iBuilder->Write(iDocument, text, options)) &&
-           SUCCEEDED(settings->SetPrinterSetting(iDeviceName, text)) && SUCCEEDED(settings->SaveOnDisk());
+    if (FAILED(iBuilder->Write(iDocument, text, options))) return false;
+    if (!isSetting) return StoreDescriptionFile(iDeviceName, text.Bytes());
+    VUXPrintersSettingsCtl* settings = VUXPrinterManager::GetPrintersSettingsCtl();
+    return SUCCEEDED(settings->SetPrinterSetting(iDeviceName, text)) && SUCCEEDED(settings->SaveOnDisk());
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ int VUXPrinterUtility::RetrievePrinterScriptsOnTXT(VUXPrinter& ioPrinter) {
 int VUXPrinterUtility::SavePrinterOnTXT(const VUXPrinter& iPrinter) {
     const std::string text =
         KeywordsText(iPrinter) + BlocksText(iPrinter, kRuntimeBlocks) + BlocksText(iPrinter, kExecutionBlocks);
-    if (FAILED(VUXWriteFile(iPrinter.GetDeviceName(), text))) return 0;
+    if (!StoreDescriptionFile(iPrinter.GetDeviceName(), text)) return 0;
     if (VUXPrintFileGenerator* generator = iPrinter.GetGenerator()) {
         VUXPrinterManager::WritePrinterProperties(&iPrinter, generator->GetProperties());
     }

@@ -27,29 +27,8 @@ fs::path SettingsDirectory() {
     return VUXNativePath(config.IsEmpty() ? VUXMakePath(home, ".config") : config) / "vuxprt";
 }
 
-/// Links deeper than this are taken for a loop, as the system does.
-constexpr int kMaxLinks = 40;
 /// A link that is turned to another file while a save waits for its lock sends the save after it this often at most.
 constexpr int kMaxLockAttempts = 8;
-
-/// The file that a repository's path names in the end: the path itself, or the far end of its chain of links, which
-/// need not exist yet. Nothing, with errno set, when the chain loops or cannot be followed.
-std::optional<fs::path> FinalFile(fs::path iPath) {
-    for (int link = 0; link <= kMaxLinks; ++link) {
-        struct stat status {};
-        if (lstat(iPath.c_str(), &status) != 0) return errno == ENOENT ? std::optional(iPath) : std::nullopt;
-        if (!S_ISLNK(status.st_mode)) return iPath;
-        std::error_code error;
-        const fs::path target = fs::read_symlink(iPath, error);
-        if (error) {
-            errno = error.value();
-            return std::nullopt;
-        }
-        iPath = target.is_absolute() ? target : iPath.parent_path() / target;
-    }
-    errno = ELOOP;
-    return std::nullopt;
-}
 
 constexpr const char* kNotAFile = "it is not a regular file";
 
@@ -160,7 +139,7 @@ SettingStore* SettingStore::Open(const char* iName) {
 SettingStore::SettingStore(fs::path iFile) : _file(std::move(iFile)) { _current = _committed = _stored = Load(); }
 
 SettingContents SettingStore::Load() const {
-    const std::optional<fs::path> file = FinalFile(_file);
+    const std::optional<fs::path> file = VUXFinalFile(_file);
     if (!file) {
         ReportUnreadable(_file, std::strerror(errno));
         return {};
@@ -234,7 +213,7 @@ HRESULT SettingStore::Save() {
     }
     // Every process that saves through a link, or to the file that it names, takes the lock beside that file.
     for (int attempt = 0; attempt < kMaxLockAttempts; ++attempt) {
-        const std::optional<fs::path> file = FinalFile(_file);
+        const std::optional<fs::path> file = VUXFinalFile(_file);
         if (!file) {
             ReportUnreadable(_file, std::strerror(errno));
             return E_FAIL;
@@ -249,7 +228,7 @@ HRESULT SettingStore::Save() {
             ReportNotSaved(*file, "their lock " + file->string() + ".lock cannot be taken (" + lock.Failure() + ")");
             return E_FAIL;
         }
-        if (FinalFile(_file) == file) return SaveLocked(*file, folder.unflushedFolder);
+        if (VUXFinalFile(_file) == file) return SaveLocked(*file, folder.unflushedFolder);
     }
     ReportNotSaved(_file, "the file that its link names keeps changing");
     return E_FAIL;

@@ -1,11 +1,17 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "printers/descriptions/VUXPrinterUtility.h"
 #include "printers/manager/VUXPrintersSettingsCtl.h"
 #include "tests/printers/PrinterFixtures.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Tracing.h"
 #include "tests/support/XmlText.h"
 
 namespace vuxtest {
@@ -87,6 +93,112 @@ TEST(Description, ASaveThatFailsAnswersZero) {
         VUXPrinter printer = Plotter("p.xml");
         printer.SetDeviceName(name);
         EXPECT_EQ(printer.SaveDescription(), 0) << name;
+    }
+}
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEarlier = "*COM earlier\n*EXPORT EPS\n";
+constexpr const char* kStores[] = {"p.xml", "p.plot_cfg"};
+
+std::vector<std::string> FilesIn(const std::string& iFolder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SandboxPath(iFolder))) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+fs::perms PermissionsOf(const std::string& iPath) { return fs::status(iPath).permissions(); }
+
+TEST(Description, ASaveThatCannotBeWrittenWholeLeavesTheEarlierOneAndNoDraft) {
+    for (const char* name : kStores) {
+        const std::string path = WriteFile(std::string("printers/") + name, kEarlier);
+        InChildProcess([&] {
+            // The description is longer than this, and a full disk would stop it the same way.
+            constexpr rlim_t kBytes = 32;
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {kBytes, kBytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            EXPECT_EQ(Plotter(path).SaveDescription(), 0);
+        });
+        EXPECT_EQ(ReadFile(path), kEarlier) << name;
+        EXPECT_THAT(FilesIn("printers"), testing::ElementsAre(name));
+        fs::remove_all(SandboxPath("printers"));
+    }
+}
+
+TEST(Description, ASaveReplacesTheFileAtTheEndOfItsLinksAndKeepsWhoMayReadIt) {
+    constexpr fs::perms kShared =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kGroup = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    // A process that keeps its files to itself still keeps a shared description shared.
+    const mode_t umaskBefore = umask(077);
+    for (const char* name : kStores) {
+        for (const bool isLinked : {false, true}) {
+            for (const fs::perms permissions : {kShared, kGroup}) {
+                SCOPED_TRACE(std::string(name) + (isLinked ? " through a link" : "") + " " +
+                             std::to_string(static_cast<int>(permissions)));
+                const std::string file = WriteFile(std::string("shared/") + name, kEarlier);
+                fs::permissions(file, permissions);
+                std::string named = file;
+                if (isLinked) {
+                    named = SandboxPath(std::string("mine/") + name);
+                    fs::create_directories(SandboxPath("mine"));
+                    fs::create_symlink(std::string("../shared/") + name, named);
+                }
+                // A reader that has the file open meets the earlier description whole, never a half-written one.
+                std::ifstream reader(file, std::ios::binary);
+                ASSERT_EQ(Plotter(named).SaveDescription(), 1);
+
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), kEarlier);
+                EXPECT_EQ(ReadPrinter(file).GetDescription(), "Plotter <é> 2");
+                EXPECT_EQ(PermissionsOf(file), permissions);
+                EXPECT_THAT(FilesIn("shared"), testing::ElementsAre(name));
+                if (isLinked) {
+                    EXPECT_EQ(fs::read_symlink(named), std::string("../shared/") + name);
+                }
+                fs::remove_all(SandboxPath("shared"));
+                fs::remove_all(SandboxPath("mine"));
+            }
+        }
+    }
+    umask(umaskBefore);
+}
+
+TEST(Description, ANewOneIsMadeAsAPlainCreateMakesIt) {
+    const mode_t umaskBefore = umask(027);
+    fs::create_directories(SandboxPath("printers"));
+    fs::create_symlink("p.xml", SandboxPath("printers/linked.xml"));
+    for (const char* name : {"linked.xml", "p.plot_cfg"}) {
+        ASSERT_EQ(Plotter(SandboxPath(std::string("printers/") + name)).SaveDescription(), 1) << name;
+    }
+    umask(umaskBefore);
+    constexpr fs::perms kMade = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    EXPECT_EQ(PermissionsOf(SandboxPath("printers/p.xml")), kMade);
+    EXPECT_EQ(PermissionsOf(SandboxPath("printers/p.plot_cfg")), kMade);
+    EXPECT_TRUE(fs::is_symlink(SandboxPath("printers/linked.xml")));
+    EXPECT_THAT(FilesIn("printers"), testing::ElementsAre("linked.xml", "p.plot_cfg", "p.xml"));
+}
+
+TEST(Description, ASavedOneIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
+    const std::string folder = SandboxPath("printers");
+    if (IsRerun()) {
+        for (const char* name : kStores) EXPECT_EQ(Plotter(folder + "/" + name).SaveDescription(), 1);
+        return;
+    }
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    for (const char* name : kStores) WriteFile(std::string("printers/") + name, kEarlier);
+    const std::string trace = SandboxPath("trace");
+    EXPECT_TRUE(RerunsThrough([&](int) {
+        std::vector<std::string> words = Tracer();
+        words.insert(words.end(), {"-f", "-y", "-o", trace, "-e", "trace=write,fsync,fdatasync,/^rename", "--"});
+        return words;
+    }));
+    for (const char* name : kStores) {
+        EXPECT_TRUE(IsReplacedDurably(trace, folder + "/" + name, fs::canonical(folder))) << name;
+        EXPECT_EQ(ReadPrinter(folder + "/" + name).GetDescription(), "Plotter <é> 2");
     }
 }
 
