@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -206,6 +207,20 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeStr
     if (!failure) failure = Flush(file);
     failure = Close(file, failure);
     return failure ? Discard(draft, failure) : Rename(draft, path);
+}
+
+HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
+    const std::optional<fs::path> file = VUXFinalFile(VUXNativePath(iPath));
+    if (!file) return E_FAIL;
+    if (struct stat status{}; stat(file->c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return VUXWriteFile(file->string(), iBytes);
+        if (!VUXIsWritable(file->string())) return E_FAIL;
+    }
+    // A draft of this process's number is left only by a crash of an earlier process of that number. Its name ends
+    // in no extension that a folder's listing looks for.
+    const std::string draft = file->string() + "." + std::to_string(getpid());
+    VUXDeleteFile(draft);
+    return VUXReplaceFile(file->string(), draft, iBytes, VUXDraftAccess::Replaced).failure ? E_FAIL : S_OK;
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {

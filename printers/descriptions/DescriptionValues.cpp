@@ -2,10 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
@@ -38,18 +34,7 @@ void ScriptAccess::NoteDefault(VUXPrinter& ioPrinter, const VUXUnicodeString& iL
 }
 
 bool StoreDescriptionFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
-    const std::optional<std::filesystem::path> file = VUXFinalFile(VUXNativePath(iPath));
-    if (!file) return false;
-    if (struct stat status{}; stat(file->c_str(), &status) == 0) {
-        // Nothing can take the place of a device or a pipe, nor should it.
-        if (!S_ISREG(status.st_mode)) return SUCCEEDED(VUXWriteFile(file->string(), iBytes));
-        if (!VUXIsWritable(file->string())) return false;
-    }
-    // A draft of this process's number is left only by a crash of an earlier process of that number. Its name ends
-    // in no extension of a description, so that a listing of the folder never takes it for a printer.
-    const std::string draft = file->string() + "." + std::to_string(getpid());
-    VUXDeleteFile(draft);
-    return !VUXReplaceFile(file->string(), draft, iBytes, VUXDraftAccess::Replaced).failure;
+    return SUCCEEDED(VUXStoreFile(iPath, iBytes));
 }
 
 }  // namespace vuxprt
