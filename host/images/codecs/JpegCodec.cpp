@@ -33,6 +33,19 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf target;
 };
 
+/// A progressive file may hold any number of scans, and each costs a pass over the blocks of its components, however
+/// few its bytes: a megabyte of them took a minute. Encoders spend a scan or two on each band of coefficients and on
+/// each bit that refines them, a few dozen in all, so a file of far more is refused as damaged.
+struct ScanLimit : jpeg_progress_mgr {
+    ScanLimit() : jpeg_progress_mgr{} {
+        progress_monitor = [](j_common_ptr ioCodec) {
+            constexpr int kMostScans = 500;
+            if (reinterpret_cast<j_decompress_ptr>(ioCodec)->input_scan_number > kMostScans)
+                ioCodec->err->error_exit(ioCodec);
+        };
+    }
+};
+
 bool ReadHeader(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, FileBytes iBytes) {
     if (setjmp(ioTrap.target)) return false;
     jpeg_create_decompress(&ioCodec);
@@ -150,9 +163,13 @@ bool WriteImage(jpeg_compress_struct& ioCodec, ErrorTrap& ioTrap, VectorDestinat
 
 VUXRef<VUXPixelImage> DecodeJpeg(FileBytes iBytes) {
     ErrorTrap trap;
+    ScanLimit limit;
     jpeg_decompress_struct codec{};
     codec.err = &trap;
-    VUXRef<VUXPixelImage> image = ReadHeader(codec, trap, iBytes) ? ReadImage(codec, trap, iBytes.size()) : nullptr;
+    const bool hasHeader = ReadHeader(codec, trap, iBytes);
+    // Creating the codec clears what it does not own but its error handler.
+    codec.progress = &limit;
+    VUXRef<VUXPixelImage> image = hasHeader ? ReadImage(codec, trap, iBytes.size()) : nullptr;
     jpeg_destroy_decompress(&codec);
     return image;
 }

@@ -251,6 +251,20 @@ Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = kBas
     return stream;
 }
 
+/// A progressive grey stream of iSide a side, flat at the middle level, whose difference scan is followed by iScans
+/// scans of its other coefficients, each ending every block at once.
+Bytes ProgressiveInScans(std::uint32_t iSide, int iScans) {
+    const std::size_t blocks = std::size_t{iSide / 8} * (iSide / 8);
+    Bytes stream = JpegStream(false, iSide, kProgressive, blocks / 8);
+    stream.resize(stream.size() - 2);
+    for (int scan = 0; scan < iScans; ++scan) {
+        stream.insert(stream.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0, 1, 63, 0});
+        stream.insert(stream.end(), blocks / 8, 0);
+    }
+    stream.insert(stream.end(), {0xFF, 0xD9});
+    return stream;
+}
+
 /// An old-style JPEG picture of iSide a side, whose interchange stream is also its one strip.
 Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide, std::size_t iDataBytes = 64) {
     const Bytes stream = JpegStream(iIsColor, iSide, kBaseline, iDataBytes);
@@ -419,6 +433,8 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
          }()},
         {"JPEG", JpegStream(true, kHugeSide)},
         {"progressive JPEG", JpegStream(false, kHugeSide, kProgressive)},
+        // Each scan costs a pass over every block, however few bytes it takes.
+        {"progressive JPEG of more scans than encoders write", ProgressiveInScans(64, 1000)},
     };
     for (const auto& [name, file] : files) {
         SCOPED_TRACE(name);
@@ -541,6 +557,7 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         {"JPEG strip", TiffJpeg(kSide, kBaseline, kBlocks / 4)},
         {"progressive JPEG strip", TiffJpeg(kSide, kProgressive, kBlocks / 8)},
         {"progressive JPEG", JpegStream(false, kSide, kProgressive, kBlocks / 8)},
+        {"progressive JPEG in a few scans", ProgressiveInScans(kSide, 20)},
     };
     for (const auto& [name, file] : flat) {
         SCOPED_TRACE(name);
