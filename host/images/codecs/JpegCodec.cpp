@@ -75,17 +75,20 @@ HRESULT ConvertInksToRgb(VUXPixelImage& ioImage) {
     return ioImage.ChangeFormat(kPixelRGB);
 }
 
-/// Huffman coding spends a bit at least on every block of 8 by 8 samples, so a few bytes that claim a huge picture are
-/// refused before its pixels, or the coefficients of a progressive file, are allocated. Arithmetic coding may pack
-/// tighter than that, and data so packed is refused.
+/// Huffman coding spends a bit at least on every block of 8 by 8 samples, and a sequential file a second one on the
+/// end of the block, so a few bytes that claim a huge picture are refused before its pixels, or the coefficients of a
+/// progressive file, are allocated. The decoder asks as much of the data: it refuses a file that ends before its last
+/// block. Arithmetic coding may pack tighter than a bit a block, and data so packed is refused.
 bool HoldsItsBlocks(const jpeg_decompress_struct& iCodec, std::size_t iFileBytes) {
+    constexpr std::uint64_t kMostSequentialBlocksPerByte = 4;
     constexpr std::uint64_t kMostBlocksPerByte = 8;
     std::uint64_t blocks = 0;
     for (int component = 0; component < iCodec.num_components; ++component) {
         const jpeg_component_info& info = iCodec.comp_info[component];
         blocks += std::uint64_t{info.width_in_blocks} * info.height_in_blocks;
     }
-    return blocks <= kMostBlocksPerByte * iFileBytes;
+    const bool isSequentialHuffman = !iCodec.progressive_mode && !iCodec.arith_code;
+    return blocks <= (isSequentialHuffman ? kMostSequentialBlocksPerByte : kMostBlocksPerByte) * iFileBytes;
 }
 
 VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, std::size_t iFileBytes) {

@@ -433,6 +433,8 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
          }()},
         {"JPEG", JpegStream(true, kHugeSide)},
         {"progressive JPEG", JpegStream(false, kHugeSide, kProgressive)},
+        // Too few for two bits a block, though enough for one.
+        {"JPEG of 200 KB", JpegStream(true, 8192, kBaseline, 200000)},
         // Each scan costs a pass over every block, however few bytes it takes.
         {"progressive JPEG of more scans than encoders write", ProgressiveInScans(64, 1000)},
     };
@@ -556,6 +558,8 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         {"old-style JPEG", OldJpeg(false, kSide, kBlocks / 4)},
         {"JPEG strip", TiffJpeg(kSide, kBaseline, kBlocks / 4)},
         {"progressive JPEG strip", TiffJpeg(kSide, kProgressive, kBlocks / 8)},
+        {"JPEG", JpegStream(false, kSide, kBaseline, kBlocks / 4)},
+        {"colour JPEG", JpegStream(true, kSide, kBaseline, (kBlocks + kBlocks / 2) / 4)},
         {"progressive JPEG", JpegStream(false, kSide, kProgressive, kBlocks / 8)},
         {"progressive JPEG in a few scans", ProgressiveInScans(kSide, 20)},
     };
@@ -563,7 +567,7 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         SCOPED_TRACE(name);
         const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
         ASSERT_TRUE(image);
-        EXPECT_EQ(PixelsOf(image), Bytes(kSide * kSide, 128));
+        EXPECT_EQ(PixelsOf(image), Bytes(std::size_t{kSide} * kSide * image->GetbytesPerPixel(), 128));
     }
 
     // Writers may share a few small values, and libtiff reads only the first of a repeated tag.
