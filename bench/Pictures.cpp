@@ -21,7 +21,8 @@ constexpr std::uint16_t kWidth = 256, kHeight = 257, kBits = 258, kCompression =
                         kTileHeight = 323, kTileOffsets = 324, kTileBytes = 325, kJpegStream = 513,
                         kJpegStreamBytes = 514, kSubsampling = 530, kFirstPrivate = 60000;
 constexpr std::uint16_t kShort = 3, kLong = 4, kUndefined = 7;
-constexpr std::uint16_t kUncompressed = 1, kLzw = 5, kOldJpeg = 6, kDeflate = 8, kPackBits = 32773, kZstd = 50000;
+constexpr std::uint16_t kUncompressed = 1, kLzw = 5, kOldJpeg = 6, kJpeg = 7, kDeflate = 8, kPackBits = 32773,
+                        kZstd = 50000;
 constexpr std::uint16_t kMinIsBlack = 1, kYCbCr = 6;
 
 /// A directory entry of one number, or of a span of the data when isAt is set; then its value is an offset into the
@@ -103,9 +104,10 @@ Bytes TagsSharingTheirBytes() {
     return HandMade(tags, Bytes(kShared, 0x80));
 }
 
-/// Old-style JPEG of kSide a side, grey or in YCbCr with chroma at half the resolution. Its interchange stream, also
-/// its strip, holds a frame of the whole picture and a scan of a few bytes.
-Bytes OldJpegClaim(bool iIsColor) {
+/// JPEG of kSide a side, grey or in YCbCr with chroma at half the resolution, in one strip that holds a frame of the
+/// whole picture and a scan of iScanBytes, too few for its blocks. Old-style JPEG names the strip its interchange
+/// stream too.
+Bytes JpegClaim(std::uint16_t iCompression, bool iIsColor, std::uint32_t iScanBytes) {
     Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
     stream.insert(stream.end(), 64, 1);
     const unsigned char components = iIsColor ? 3 : 1;
@@ -122,30 +124,33 @@ Bytes OldJpegClaim(bool iIsColor) {
     for (unsigned char component = 0; component < components; ++component)
         stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
     stream.insert(stream.end(), {0, 63, 0});
-    stream.insert(stream.end(), 64, 0);
+    stream.insert(stream.end(), iScanBytes, 0);
     stream.insert(stream.end(), {0xFF, 0xD9});
     const auto bytes = static_cast<std::uint32_t>(stream.size());
     std::vector<Tag> tags = {{kWidth, kSide},
                              {kHeight, kSide},
                              {kBits, 8},
-                             {kCompression, kOldJpeg},
+                             {kCompression, iCompression},
                              {kPhotometric, iIsColor ? kYCbCr : kMinIsBlack},
                              {kSamples, components},
                              {kStripOffsets, 0, kLong, 1, true},
                              {kRowsPerStrip, kSide},
-                             {kStripBytes, bytes},
-                             {kJpegStream, 0, kLong, 1, true},
-                             {kJpegStreamBytes, bytes}};
+                             {kStripBytes, bytes}};
+    if (iCompression == kOldJpeg) {
+        tags.push_back({kJpegStream, 0, kLong, 1, true});
+        tags.push_back({kJpegStreamBytes, bytes});
+    }
     if (iIsColor) tags.push_back({kSubsampling, 2 | 2 << 16, kShort, 2});
     return HandMade(tags, stream);
 }
 
 void RefuseClaims() {
     constexpr std::uint32_t kGreyBytes = kSide * kSide;
-    for (const Bytes& file : {Claim(kUncompressed, kBeyondTheEnd, kGreyBytes), Claim(kUncompressed, 0, kGreyBytes),
-                              Claim(kDeflate, kBeyondTheEnd, kGreyBytes), Claim(kDeflate, 0, 40), Claim(kLzw, 0, 40),
-                              Claim(kPackBits, 0, 40), PixelInHugeTile(), TagsSharingTheirBytes(), OldJpegClaim(false),
-                              OldJpegClaim(true)}) {
+    for (const Bytes& file :
+         {Claim(kUncompressed, kBeyondTheEnd, kGreyBytes), Claim(kUncompressed, 0, kGreyBytes),
+          Claim(kDeflate, kBeyondTheEnd, kGreyBytes), Claim(kDeflate, 0, 40), Claim(kLzw, 0, 40),
+          Claim(kPackBits, 0, 40), PixelInHugeTile(), TagsSharingTheirBytes(), JpegClaim(kOldJpeg, false, 64),
+          JpegClaim(kOldJpeg, true, 64), JpegClaim(kOldJpeg, false, 70000), JpegClaim(kJpeg, true, 70000)}) {
         if (VUXAdopt(VUXPixelImage::CreateFromMemory(file))) std::abort();
     }
 }

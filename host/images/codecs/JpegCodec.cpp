@@ -33,6 +33,19 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf target;
 };
 
+/// A progressive file may hold any number of scans, and each costs a pass over the blocks of its components, however
+/// few its bytes: a megabyte of them took a minute. Encoders spend a scan or two on each band of coefficients and on
+/// each bit that refines them, a few dozen in all, so a file of far more is refused as damaged.
+struct ScanLimit : jpeg_progress_mgr {
+    ScanLimit() : jpeg_progress_mgr{} {
+        progress_monitor = [](j_common_ptr ioCodec) {
+            constexpr int kMostScans = 500;
+            if (reinterpret_cast<j_decompress_ptr>(ioCodec)->input_scan_number > kMostScans)
+                ioCodec->err->error_exit(ioCodec);
+        };
+    }
+};
+
 bool ReadHeader(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, FileBytes iBytes) {
     if (setjmp(ioTrap.target)) return false;
     jpeg_create_decompress(&ioCodec);
@@ -62,17 +75,20 @@ HRESULT ConvertInksToRgb(VUXPixelImage& ioImage) {
     return ioImage.ChangeFormat(kPixelRGB);
 }
 
-/// Huffman coding spends a bit at least on every block of 8 by 8 samples, so a few bytes that claim a huge picture are
-/// refused before its pixels, or the coefficients of a progressive file, are allocated. Arithmetic coding may pack
-/// tighter than that, and data so packed is refused.
+/// Huffman coding spends a bit at least on every block of 8 by 8 samples, and a sequential file a second one on the
+/// end of the block, so a few bytes that claim a huge picture are refused before its pixels, or the coefficients of a
+/// progressive file, are allocated. The decoder asks as much of the data: it refuses a file that ends before its last
+/// block. Arithmetic coding may pack tighter than a bit a block, and data so packed is refused.
 bool HoldsItsBlocks(const jpeg_decompress_struct& iCodec, std::size_t iFileBytes) {
+    constexpr std::uint64_t kMostSequentialBlocksPerByte = 4;
     constexpr std::uint64_t kMostBlocksPerByte = 8;
     std::uint64_t blocks = 0;
     for (int component = 0; component < iCodec.num_components; ++component) {
         const jpeg_component_info& info = iCodec.comp_info[component];
         blocks += std::uint64_t{info.width_in_blocks} * info.height_in_blocks;
     }
-    return blocks <= kMostBlocksPerByte * iFileBytes;
+    const bool isSequentialHuffman = !iCodec.progressive_mode && !iCodec.arith_code;
+    return blocks <= (isSequentialHuffman ? kMostSequentialBlocksPerByte : kMostBlocksPerByte) * iFileBytes;
 }
 
 VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, std::size_t iFileBytes) {
@@ -150,9 +166,13 @@ bool WriteImage(jpeg_compress_struct& ioCodec, ErrorTrap& ioTrap, VectorDestinat
 
 VUXRef<VUXPixelImage> DecodeJpeg(FileBytes iBytes) {
     ErrorTrap trap;
+    ScanLimit limit;
     jpeg_decompress_struct codec{};
     codec.err = &trap;
-    VUXRef<VUXPixelImage> image = ReadHeader(codec, trap, iBytes) ? ReadImage(codec, trap, iBytes.size()) : nullptr;
+    const bool hasHeader = ReadHeader(codec, trap, iBytes);
+    // Creating the codec clears what it does not own but its error handler.
+    codec.progress = &limit;
+    VUXRef<VUXPixelImage> image = hasHeader ? ReadImage(codec, trap, iBytes.size()) : nullptr;
     jpeg_destroy_decompress(&codec);
     return image;
 }

@@ -65,8 +65,17 @@ void WriteBytes(png_structp ioPng, png_bytep iBytes, std::size_t iCount) {
     bytes.insert(bytes.end(), iBytes, iBytes + iCount);
 }
 
+/// Only the chunks that make the pixels and their size are read. Text, profiles and suggested palettes are not shown,
+/// and libpng would keep every one of them inflated, so that a small file of them could cost gigabytes.
+void SkipWhatIsNotShown(png_structp ioPng) {
+    static constexpr png_byte kResolution[] = "pHYs";
+    png_set_keep_unknown_chunks(ioPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_keep_unknown_chunks(ioPng, PNG_HANDLE_CHUNK_AS_DEFAULT, kResolution, 1);
+}
+
 bool ReadHeader(png_structp ioPng, png_infop ioInfo, int& oPasses) {
     if (setjmp(png_jmpbuf(ioPng))) return false;
+    SkipWhatIsNotShown(ioPng);
     png_read_info(ioPng, ioInfo);
     png_set_expand(ioPng);
     png_set_scale_16(ioPng);

@@ -27,9 +27,11 @@ constexpr Expansion kExpansions[] = {
     {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
     {COMPRESSION_DEFLATE, 1032},
     {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
-    // Coded by Huffman, a block of 8 by 8 samples takes a bit at least, and a chroma block may stand for 4 by 4 of
-    // them. Arithmetic coding may take far less, and data so packed is refused.
-    {COMPRESSION_JPEG, 4096},
+    // Coded by Huffman, a block of 8 by 8 samples takes a bit at least. The bytes that a strip decodes to hold each
+    // sample once, chroma at its own resolution, so a byte stands for 512 of them. libtiff fills a block that the data
+    // lacks, so a looser bound would let a few bytes cost a whole picture. Arithmetic coding may take far less, and
+    // data so packed is refused.
+    {COMPRESSION_JPEG, 512},
     {COMPRESSION_THUNDERSCAN, 64},  // A byte repeats a pixel 63 times at most.
     {COMPRESSION_NEXT, 0, 1},       // A row takes its code at least, whatever span of it the code names.
     {COMPRESSION_SGILOG, 1024},

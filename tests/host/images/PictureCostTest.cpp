@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <tiffio.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "host/images/VUXImageFiles.h"
 #include "host/images/VUXPixelImage.h"
@@ -25,6 +26,8 @@ using Image = VUXRef<VUXPixelImage>;
 
 constexpr std::uint32_t kHugeSide = 16384;  // The largest square picture that may be read.
 constexpr double kMostGrowth = 64 << 20;
+constexpr unsigned char kBaseline = 0xC0;
+constexpr unsigned char kProgressive = 0xC2;
 
 /// The header and directory forms of a file.
 struct Form {
@@ -217,10 +220,11 @@ Bytes ClaimingEntries(std::uint16_t iEntries) {
     return file;
 }
 
-/// A JPEG stream of iSide a side: the tables, a frame of the whole picture and a scan of two bits a block, each
-/// block flat at the middle level. Grey, or colour with chroma at half the resolution; iFrame names its coding.
-Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = 0xC0) {
-    constexpr unsigned char kProgressive = 0xC2;
+/// A JPEG stream of iSide a side: the tables, a frame of the whole picture and a scan of iDataBytes, each block flat
+/// at the middle level. Grey, or colour with chroma at half the resolution; iFrame names its coding. A baseline block
+/// takes two bits, a progressive one only the bit of its difference, since the scans of its other coefficients are
+/// left out.
+Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = kBaseline, std::size_t iDataBytes = 64) {
     Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
     stream.insert(stream.end(), 64, 1);
     const int components = iIsColor ? 3 : 1;
@@ -242,14 +246,28 @@ Bytes JpegStream(bool iIsColor, std::uint32_t iSide, unsigned char iFrame = 0xC0
         stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
     // A progressive file's first scan holds only the differences.
     stream.insert(stream.end(), {0, static_cast<unsigned char>(iFrame == kProgressive ? 0 : 63), 0});
-    stream.insert(stream.end(), 64, 0);
+    stream.insert(stream.end(), iDataBytes, 0);
+    stream.insert(stream.end(), {0xFF, 0xD9});
+    return stream;
+}
+
+/// A progressive grey stream of iSide a side, flat at the middle level, whose difference scan is followed by iScans
+/// scans of its other coefficients, each ending every block at once.
+Bytes ProgressiveInScans(std::uint32_t iSide, int iScans) {
+    const std::size_t blocks = std::size_t{iSide / 8} * (iSide / 8);
+    Bytes stream = JpegStream(false, iSide, kProgressive, blocks / 8);
+    stream.resize(stream.size() - 2);
+    for (int scan = 0; scan < iScans; ++scan) {
+        stream.insert(stream.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0, 1, 63, 0});
+        stream.insert(stream.end(), blocks / 8, 0);
+    }
     stream.insert(stream.end(), {0xFF, 0xD9});
     return stream;
 }
 
 /// An old-style JPEG picture of iSide a side, whose interchange stream is also its one strip.
-Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
-    const Bytes stream = JpegStream(iIsColor, iSide);
+Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide, std::size_t iDataBytes = 64) {
+    const Bytes stream = JpegStream(iIsColor, iSide, kBaseline, iDataBytes);
     const int components = iIsColor ? 3 : 1;
     std::vector<Tag> tags = {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
                              {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
@@ -268,8 +286,25 @@ Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide) {
     return HandMade({}, tags, stream);
 }
 
-/// A PNG file of 8-bit RGBA whose data are iData, as they stand.
-Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData) {
+/// A grey picture of iSide a side in one strip of JPEG, the stream as JpegStream writes it.
+Bytes TiffJpeg(std::uint32_t iSide, unsigned char iFrame, std::size_t iDataBytes) {
+    const Bytes stream = JpegStream(false, iSide, iFrame, iDataBytes);
+    return HandMade({},
+                    {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
+                     {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
+                     {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
+                     {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_JPEG},
+                     {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK},
+                     {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true},
+                     {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iSide},
+                     {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, stream.size()}},
+                    stream);
+}
+
+using Chunks = std::vector<std::pair<std::string, Bytes>>;
+
+/// A PNG file of 8-bit RGBA whose data are iData, as they stand, with iChunks before them.
+Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData, const Chunks& iChunks = {}) {
     Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto put = [&file](std::uint32_t iValue) {
         for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<unsigned char>(iValue >> shift));
@@ -292,6 +327,7 @@ Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData) {
     }
     header.insert(header.end(), {8, 6, 0, 0, 0});
     chunk("IHDR", header);
+    for (const auto& [type, bytes] : iChunks) chunk(type.c_str(), bytes);
     chunk("IDAT", iData);
     chunk("IEND", {});
     return file;
@@ -366,6 +402,10 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
         {"a directory claiming 65535 entries", ClaimingEntries(65535)},
         {"old-style JPEG, grey", OldJpeg(false)},
         {"old-style JPEG, YCbCr", OldJpeg(true)},
+        // libtiff fills the blocks that JPEG data lacks, so these would be read whole, at the cost of the picture.
+        {"old-style JPEG of 16 KB, grey", OldJpeg(false, 8000, 16000)},
+        {"old-style JPEG of 16 KB, YCbCr", OldJpeg(true, 6500, 16000)},
+        {"a JPEG strip of 70 KB", TiffJpeg(kHugeSide, kBaseline, 70000)},
     };
     for (const auto& [name, file, mayBeRead] : files) {
         SCOPED_TRACE(name);
@@ -377,7 +417,6 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
 }
 
 TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
-    constexpr unsigned char kProgressive = 0xC2;
     // A zlib stream that starts a block of literals and ends early.
     const Bytes someData = {0x78, 0x9C, 0x62, 0x00, 0x00};
     const struct {
@@ -394,6 +433,10 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
          }()},
         {"JPEG", JpegStream(true, kHugeSide)},
         {"progressive JPEG", JpegStream(false, kHugeSide, kProgressive)},
+        // Too few for two bits a block, though enough for one.
+        {"JPEG of 200 KB", JpegStream(true, 8192, kBaseline, 200000)},
+        // Each scan costs a pass over every block, however few bytes it takes.
+        {"progressive JPEG of more scans than encoders write", ProgressiveInScans(64, 1000)},
     };
     for (const auto& [name, file] : files) {
         SCOPED_TRACE(name);
@@ -407,6 +450,31 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
 Bytes PixelsOf(const Image& iImage) {
     const unsigned char* first = iImage->GetPixelsToRead();
     return {first, first + iImage->GetWidth() * iImage->GetHeight() * iImage->GetbytesPerPixel()};
+}
+
+/// A zlib stream of iBytes.
+Bytes Deflated(const Bytes& iBytes) {
+    uLongf size = compressBound(iBytes.size());
+    Bytes stream(size);
+    compress2(stream.data(), &size, iBytes.data(), iBytes.size(), Z_BEST_COMPRESSION);
+    stream.resize(size);
+    return stream;
+}
+
+TEST(PictureCosts, PngChunksThatInflateFarBeyondTheFileCostNothing) {
+    const Bytes text = [] {
+        Bytes chunk = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+        const Bytes deflated = Deflated(Bytes(4 << 20, 'a'));
+        chunk.insert(chunk.end(), deflated.begin(), deflated.end());
+        return chunk;
+    }();
+    // A row of one pixel, after the byte that names its filter.
+    const Bytes row = {0, 10, 20, 30, 40};
+    const Bytes file = Png(1, 1, Deflated(row), Chunks(40, {"zTXt", text}));
+    const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelsOf(image), Bytes(row.begin() + 1, row.end()));
+    EXPECT_LT(ReadApart(file).growth, kMostGrowth + kShadow);
 }
 
 /// A grey picture of iWidth by iHeight whose pixels count up, written by libtiff in tiles of iTileSide a side,
@@ -480,10 +548,27 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
     ASSERT_TRUE(flatJpeg);
     EXPECT_EQ(PixelsOf(flatJpeg), Bytes(16 * 16, 128));
 
-    // Every block of the stream is flat, at the middle level.
-    const Image oldJpeg = VUXAdopt(VUXPixelImage::CreateFromMemory(OldJpeg(false, 16)));
-    ASSERT_TRUE(oldJpeg);
-    EXPECT_EQ(PixelsOf(oldJpeg), Bytes(16 * 16, 128));
+    // Every block of the stream is flat, at the middle level, and the data are as few as the coding allows.
+    constexpr std::uint32_t kSide = 2048;
+    constexpr std::size_t kBlocks = kSide / 8 * kSide / 8;
+    const struct {
+        const char* name;
+        Bytes file;
+    } flat[] = {
+        {"old-style JPEG", OldJpeg(false, kSide, kBlocks / 4)},
+        {"JPEG strip", TiffJpeg(kSide, kBaseline, kBlocks / 4)},
+        {"progressive JPEG strip", TiffJpeg(kSide, kProgressive, kBlocks / 8)},
+        {"JPEG", JpegStream(false, kSide, kBaseline, kBlocks / 4)},
+        {"colour JPEG", JpegStream(true, kSide, kBaseline, (kBlocks + kBlocks / 2) / 4)},
+        {"progressive JPEG", JpegStream(false, kSide, kProgressive, kBlocks / 8)},
+        {"progressive JPEG in a few scans", ProgressiveInScans(kSide, 20)},
+    };
+    for (const auto& [name, file] : flat) {
+        SCOPED_TRACE(name);
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(PixelsOf(image), Bytes(std::size_t{kSide} * kSide * image->GetbytesPerPixel(), 128));
+    }
 
     // Writers may share a few small values, and libtiff reads only the first of a repeated tag.
     for (const Bytes& file : {SharingTags({}, TIFF_RATIONAL, 16, 1 << 10), RepeatedTag(4000, 1 << 20)}) {
