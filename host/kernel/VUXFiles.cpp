@@ -212,15 +212,21 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeStr
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
     const std::optional<fs::path> file = VUXFinalFile(VUXNativePath(iPath));
     if (!file) return E_FAIL;
-    if (struct stat status{}; stat(file->c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) return VUXWriteFile(file->string(), iBytes);
-        if (!VUXIsWritable(file->string())) return E_FAIL;
-    }
+    struct stat status {};
+    const bool exists = stat(file->c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) return VUXWriteFile(file->string(), iBytes);
+    if (exists && !VUXIsWritable(file->string())) return E_FAIL;
     // A draft of this process's number is left only by a crash of an earlier process of that number. Its name ends
     // in no extension that a folder's listing looks for.
     const std::string draft = file->string() + "." + std::to_string(getpid());
     VUXDeleteFile(draft);
-    return VUXReplaceFile(file->string(), draft, iBytes, VUXDraftAccess::Replaced).failure ? E_FAIL : S_OK;
+    const std::error_code failure = VUXReplaceFile(file->string(), draft, iBytes, VUXDraftAccess::Replaced).failure;
+    // A shared folder may let its users write their files but make no new name, or take no other's file away. The
+    // file is then written where it stands, as it always could be, rather than not at all.
+    const bool isRefusedByTheFolder =
+        failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted;
+    if (exists && isRefusedByTheFolder) return VUXWriteFile(file->string(), iBytes);
+    return failure ? E_FAIL : S_OK;
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {

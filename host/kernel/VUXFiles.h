@@ -91,7 +91,8 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeStr
 /// Stores a document that the user keeps in a file of its own, such as a description, through a draft beside the file
 /// at the end of iPath's links: the links stay, the file keeps who may read it, and a failure or a crash leaves the old
 /// bytes or the new ones, whole. A file that the user may not write is refused; a device or a pipe, which nothing can
-/// take the place of, is written through. E_FAIL when the bytes are not stored.
+/// take the place of, is written through, and so is a file whose folder refuses the draft or its rename, as a shared
+/// folder may. E_FAIL when the bytes are not stored.
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 
 /// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does. Fails when the

@@ -202,6 +202,36 @@ TEST(Description, ASavedOneIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
     }
 }
 
+TEST(Description, AFolderThatRefusesADraftStillHasItsFileWrittenWhereItStands) {
+    const std::string folder = SandboxPath("printers");
+    if (IsRerun()) {
+        for (const char* name : kStores) EXPECT_EQ(Plotter(folder + "/" + name).SaveDescription(), 1) << name;
+        return;
+    }
+    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so no folder can refuse a draft";
+    // A shared folder may let its users write the descriptions in it but make no new name there, or, when it is
+    // sticky, take no other user's file away.
+    for (const char* refusal : {"openat:error=EACCES", "/^rename:error=EPERM"}) {
+        SCOPED_TRACE(refusal);
+        for (const char* name : kStores) WriteFile(std::string("printers/") + name, kEarlier);
+        EXPECT_TRUE(RerunsThrough([&](int iProcess) {
+            std::vector<std::string> words = Tracer();
+            // The tracer runs beside the process, which keeps its number, so that the drafts' names are known.
+            words.insert(words.end(), {"-D", "-f", "-o", "/dev/null"});
+            for (const char* name : kStores) {
+                words.insert(words.end(), {"-P", folder + "/" + name + "." + std::to_string(iProcess)});
+            }
+            words.insert(words.end(), {"-e", std::string("inject=") + refusal, "--"});
+            return words;
+        }));
+        for (const char* name : kStores) {
+            EXPECT_EQ(ReadPrinter(folder + "/" + name).GetDescription(), "Plotter <é> 2") << name;
+        }
+        EXPECT_THAT(FilesIn("printers"), testing::UnorderedElementsAreArray(kStores));
+        fs::remove_all(folder);
+    }
+}
+
 TEST(XmlDescription, FormsAndMarginsNeedAllTheirAttributes) {
     const std::pair<const char*, const char*> forms[] = {
         {"", "A4 ISO 210x297 portrait"},
