@@ -17,6 +17,7 @@
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXRef.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TiffPictures.h"
 
 // Small picture files whose claims would cost far more memory than their bytes can hold, and honest files near them.
 namespace {
@@ -333,16 +334,6 @@ Bytes Png(std::uint32_t iWidth, std::uint32_t iHeight, const Bytes& iData, const
     return file;
 }
 
-/// A line of this process's status, in bytes.
-double StatusBytes(const std::string& iField) {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == iField) status >> kilobytes;
-    }
-    return 1024 * kilobytes;
-}
-
 struct Outcome {
     bool isRead = false;
     double growth = 0;  ///< The most that the memory of the process grew by, in bytes.
@@ -354,10 +345,10 @@ Outcome ReadApart(const Bytes& iFile) {
     auto& outcome = *new (shared) Outcome{false, -1};
     const pid_t child = fork();
     if (child == 0) {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const double before = StatusBytes("VmRSS:");
-        const bool isRead = VUXAdopt(VUXPixelImage::CreateFromMemory(iFile)) != nullptr;
-        outcome = {isRead, StatusBytes("VmHWM:") - before};
+        bool isRead = false;
+        const double growth =
+            vuxtest::PeakGrowth([&] { isRead = VUXAdopt(VUXPixelImage::CreateFromMemory(iFile)) != nullptr; });
+        outcome = {isRead, growth};
         _exit(0);
     }
     waitpid(child, nullptr, 0);
@@ -483,12 +474,7 @@ Bytes WrittenInTiles(std::uint32_t iWidth, std::uint32_t iHeight, std::uint32_t 
                      const Bytes& iXmp = {}) {
     const std::string path = vuxtest::SandboxPath("tiles.tif");
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, iWidth);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, iHeight);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    vuxtest::WriteShape(tiff, iWidth, iHeight, PHOTOMETRIC_MINISBLACK, 1, 8, COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(tiff, TIFFTAG_TILEWIDTH, iTileSide);
     TIFFSetField(tiff, TIFFTAG_TILELENGTH, iTileSide);
     if (!iProfile.empty()) TIFFSetField(tiff, TIFFTAG_ICCPROFILE, iProfile.size(), iProfile.data());

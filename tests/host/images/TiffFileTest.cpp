@@ -14,11 +14,14 @@
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXRef.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TiffPictures.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 using Image = VUXRef<VUXPixelImage>;
+using vuxtest::PeakGrowth;
+using vuxtest::WriteShape;
 
 constexpr int kWidth = 3;
 constexpr int kHeight = 2;
@@ -44,17 +47,6 @@ struct Layout {
 std::vector<unsigned char> ReadAll(const std::string& iPath) {
     const std::string bytes = vuxtest::ReadFile(iPath);
     return {bytes.begin(), bytes.end()};
-}
-
-/// The tags that say how large a picture is and how its samples are made.
-void WriteShape(TIFF* ioTiff, std::uint32_t iWidth, std::uint32_t iHeight, std::uint16_t iPhotometric,
-                std::uint16_t iSamples, std::uint16_t iBits, std::uint16_t iCompression) {
-    TIFFSetField(ioTiff, TIFFTAG_IMAGEWIDTH, iWidth);
-    TIFFSetField(ioTiff, TIFFTAG_IMAGELENGTH, iHeight);
-    TIFFSetField(ioTiff, TIFFTAG_PHOTOMETRIC, iPhotometric);
-    TIFFSetField(ioTiff, TIFFTAG_SAMPLESPERPIXEL, iSamples);
-    TIFFSetField(ioTiff, TIFFTAG_BITSPERSAMPLE, iBits);
-    TIFFSetField(ioTiff, TIFFTAG_COMPRESSION, iCompression);
 }
 
 void WriteTags(TIFF* ioTiff, const Layout& iLayout) {
@@ -383,24 +375,6 @@ TEST(TiffFiles, DamagedOrCutOnesAreRefusedSilently) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-}
-
-/// A line of this process's status, in bytes.
-double StatusBytes(const std::string& iField) {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == iField) status >> kilobytes;
-    }
-    return 1024 * kilobytes;
-}
-
-/// How far the memory that this process holds grows while iWork runs.
-double PeakGrowth(const std::function<void()>& iWork) {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double before = StatusBytes("VmRSS:");
-    iWork();
-    return StatusBytes("VmHWM:") - before;
 }
 
 constexpr std::uint32_t kHugeSide = 16384;  // The largest square picture that may be read.

@@ -12,6 +12,7 @@
 #include "host/kernel/VUXRef.h"
 #include "host/kernel/VUXUnicodeString.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TiffPictures.h"
 
 namespace {
 
@@ -328,11 +329,7 @@ TEST(TiffKinds, DeepInkGivesTheColoursOfEightBitInk) {
     const Image shallow = VUXAdopt(VUXPixelImage::CreateFromMemory(WritePicture(eight, strips)));
     const std::string path = vuxtest::SandboxPath("deep.tif");
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kWidth);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHeight);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 16);
+    vuxtest::WriteShape(tiff, kWidth, kHeight, PHOTOMETRIC_SEPARATED, 4, 16, COMPRESSION_NONE);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kHeight);
     std::vector<std::uint16_t> samples;
     for (int y = 0; y < kHeight; ++y) {
