@@ -104,7 +104,7 @@ TEST(PrintSample, AFullDiskLeavesTheEarlierFileAndNothingElse) {
 }
 
 TEST(PrintSample, TheOutputIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so what reaches the disk is not seen";
     const std::string sample = " '" + (BinaryDirectory() / "print-sample").string() + "'";
     WriteFile("out.pdf", "earlier");
     const CommandResult run = RunCommand(TracerCommand() + " -f -y -o trace -e trace=write,fsync,fdatasync,/^rename" +

@@ -652,7 +652,7 @@ namespace {
 
 TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
     if (IsRerun()) return SaveAChange();
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so what reaches the disk is not seen";
     StartFromTheEarlierFile();
     ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=write,fsync,fdatasync,/^rename"}).answer, "saved");
 
@@ -662,7 +662,7 @@ TEST(Settings, ASavedFileIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
 
 TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
     if (IsRerun()) return SaveAChange();
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so the system cannot be made to fail";
     // strace makes the first such call on the draft fail as the system would, with this reason.
     const std::pair<const char*, const char*> kRefusals[] = {
         {"openat:error=EROFS", "Read-only file system"},
@@ -697,7 +697,7 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
 
 TEST(Settings, AFirstSaveFlushesEachFolderThatItMakesIntoTheOneThatHoldsIt) {
     if (IsRerun()) return SaveAChange();
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so what reaches the disk is not seen";
     fs::remove_all(SandboxPath("config"));
     ASSERT_EQ(SaveUnderStrace({"-y", "-e", "trace=mkdir,mkdirat,write,fsync,fdatasync,/^rename"}).answer, "saved");
 
@@ -709,7 +709,7 @@ TEST(Settings, AFirstSaveFlushesEachFolderThatItMakesIntoTheOneThatHoldsIt) {
 
 TEST(Settings, ASaveThatCannotMakeItsFolderOrTakeItsLockSaysWhy) {
     if (IsRerun()) return SaveAChange();
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so the system cannot be made to fail";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so the system cannot be made to fail";
     const std::string file = SettingsFile();
     const struct {
         const char* refusal;

@@ -188,7 +188,7 @@ TEST(Description, ASavedOneIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
         for (const char* name : kStores) EXPECT_EQ(Plotter(folder + "/" + name).SaveDescription(), 1);
         return;
     }
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so what reaches the disk is not seen";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so what reaches the disk is not seen";
     for (const char* name : kStores) WriteFile(std::string("printers/") + name, kEarlier);
     const std::string trace = SandboxPath("trace");
     EXPECT_TRUE(RerunsThrough([&](int) {
@@ -208,7 +208,7 @@ TEST(Description, AFolderThatRefusesADraftStillHasItsFileWrittenWhereItStands) {
         for (const char* name : kStores) EXPECT_EQ(Plotter(folder + "/" + name).SaveDescription(), 1) << name;
         return;
     }
-    if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here, so no folder can refuse a draft";
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so no folder can refuse a draft";
     // A shared folder may let its users write the descriptions in it but make no new name there, or, when it is
     // sticky, take no other user's file away.
     for (const char* refusal : {"openat:error=EACCES", "/^rename:error=EPERM"}) {
