@@ -34,3 +34,9 @@ public:
 private:
     std::string _bytes;
 };
+
+/// The text as one line that sends no terminal control, for a message that shows a path or a name from outside: each
+/// control character is escaped (a line break as "\n", an escape as "\x1b", a C1 control as "\u0085"), and so are
+/// the characters that break a line or reorder how it reads, and bytes that are no UTF-8. Everything else, UTF-8 text
+/// among it, stays as it is.
+std::string VUXEscapeControls(std::string_view iText);

@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,25 @@ void InChildProcess(const std::function<void()>& iBody) {
         std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     ExpectSuccessOf(child);
+}
+
+std::string SharedFolder() {
+    const fs::path folder = SandboxDirectory() / "shared";
+    fs::create_directories(folder);
+    chmod(SandboxDirectory().c_str(), 0711);
+    chmod(folder.c_str(), 01777);
+    return folder.string();
+}
+
+bool CanBecomeAnotherUser() { return geteuid() == 0; }
+
+void AsAnotherUser(const std::function<void()>& iBody) {
+    ASSERT_TRUE(CanBecomeAnotherUser());
+    InChildProcess([&] {
+        const gid_t group = kAnotherUser;
+        if (setgroups(1, &group) != 0 || setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0) std::abort();
+        iBody();
+    });
 }
 
 namespace {

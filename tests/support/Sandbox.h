@@ -34,6 +34,19 @@ CommandResult RunCommand(const std::string& iCommand);
 /// Runs iBody in a forked process that shares the sandbox and exits normally; its failures fail the test.
 void InChildProcess(const std::function<void()>& iBody);
 
+/// A folder of the sandbox that every user may write, sticky as /tmp is. The sandbox itself becomes passable to all.
+std::string SharedFolder();
+
+/// True when this process may run code as another user: only root can.
+bool CanBecomeAnotherUser();
+
+/// Runs iBody in a forked process as "nobody", a user who owns nothing in the sandbox, as CanBecomeAnotherUser allows;
+/// its failures fail the test. Other users reach only the shared folder and what is made readable to them.
+void AsAnotherUser(const std::function<void()>& iBody);
+
+/// The user and group that AsAnotherUser runs as.
+constexpr unsigned kAnotherUser = 65534;
+
 /// For switches that are read at load: runs the current test again in a new process that has iVariables in its
 /// environment. Answers true in the first process, which should then return, and false in the new one.
 [[nodiscard]] bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables);

@@ -30,6 +30,20 @@ TEST(UnicodeString, DoesNotSearchWhatItInserted) {
     EXPECT_EQ(text, "$A$A and $A$A");
 }
 
+TEST(Text, NamesInMessagesStayOneLineAndSendNoTerminalControl) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain Ø20 €.svg 𝄞", "plain Ø20 €.svg 𝄞"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"\x1b[2J\x07\x7f", "\\x1b[2J\\x07\\x7f"},
+        {"c1 \u0085 \u009b", "c1 \\u0085 \\u009b"},
+        {"stray \x9b\xff", "stray \\x9b\\xff"},
+        {"lines \u2028\u2029 turned \u202e\u2066\u200f", "lines \\u2028\\u2029 turned \\u202e\\u2066\\u200f"},
+        {"C:\\dir\\n.ps", "C:\\dir\\n.ps"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(VUXEscapeControls(text), escaped) << text;
+    EXPECT_EQ(VUXEscapeControls(std::string_view("a\0b", 3)), "a\\x00b");
+}
+
 TEST(Numbers, AreWrittenAndReadAsTheCLibraryDoes) {
     EXPECT_EQ(VUXFormatGeneral(1234567.0), "1.23457e+06");
     EXPECT_EQ(VUXFormatGeneral(-0.0), "-0");
