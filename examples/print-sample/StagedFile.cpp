@@ -9,6 +9,7 @@
 
 #include "examples/print-sample/Options.h"
 #include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXString.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ void StagedFile::Commit() const {
     if (replacement.failure) Fail(replacement.failure.message());
     // The output is there to be read; only a crash could still take it back.
     if (replacement.unflushedFolder) {
-        std::cerr << "print-sample: '" << _name
+        std::cerr << "print-sample: '" << VUXEscapeControls(_name)
                   << "' is written, but a crash may yet undo it: " << replacement.unflushedFolder.message() << '\n';
     }
 }

@@ -12,6 +12,7 @@
 #include "examples/print-sample/StagedFile.h"
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
 #include "host/images/VUXImageFiles.h"
+#include "host/kernel/VUXString.h"
 
 namespace sample {
 namespace {
@@ -75,9 +76,23 @@ VUXPrintParameters ChooseParameters(const Options& iOptions, const Input& iInput
     return parameters;
 }
 
+/// Some messages of the library come in several lines on purpose, which stay lines; anything else that would move the
+/// terminal's cursor or change its state is shown escaped.
 void ShowMessages() {
-    for (int i = 0; i < VUXPrintPropertiesManager::GetNbInfo(); ++i)
-        std::cerr << "print-sample: " << VUXPrintPropertiesManager::GetInfoMsg(i) << '\n';
+    for (int i = 0; i < VUXPrintPropertiesManager::GetNbInfo(); ++i) {
+        const std::string message = VUXPrintPropertiesManager::GetInfoMsg(i).Bytes();
+        std::cerr << "print-sample: ";
+        for (std::size_t start = 0; start <= message.size();) {
+            const std::size_t end = std::min(message.find('\n', start), message.size());
+            std::cerr << VUXEscapeControls(std::string_view(message).substr(start, end - start)) << '\n';
+            start = end + 1;
+        }
+    }
+}
+
+/// What went wrong is one line, though it may quote a path or a name as the user gave it.
+void ShowFailure(const std::exception& iError) {
+    std::cerr << "print-sample: " << VUXEscapeControls(iError.what()) << '\n';
 }
 
 /// A picture file may be of a kind that the host knows and does not read, which it names. A drawing may have read
@@ -119,11 +134,11 @@ int main(int iCount, char** iArguments) {
         Print(ParseOptions({iArguments + 1, iArguments + iCount}));
         return 0;
     } catch (const UsageError& error) {
-        std::cerr << "print-sample: " << error.what() << '\n';
+        ShowFailure(error);
         ShowUsage(std::cerr);
         return kExitBadUsage;
     } catch (const std::exception& error) {
-        std::cerr << "print-sample: " << error.what() << '\n';
+        ShowFailure(error);
         return kExitFailure;
     }
 }

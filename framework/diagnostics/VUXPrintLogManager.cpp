@@ -9,6 +9,7 @@
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
+#include "host/kernel/VUXString.h"
 #include "host/kernel/VUXTime.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "printers/manager/VUXPrinterManager.h"
@@ -74,8 +75,9 @@ void VUXPrintLogManager::WriteLogFile(int iResult) {
     if (!file.is_open()) return;
 
     std::string record = "< Start Print\n";
+    // A name may hold line breaks, and would then write lines that read as fields or records of their own.
     const auto addField = [&](const char* iName, const VUXUnicodeString& iValue) {
-        record += std::string("  ") + iName + ": " + iValue.Bytes() + '\n';
+        record += std::string("  ") + iName + ": " + VUXEscapeControls(iValue.Bytes()) + '\n';
     };
     addField("User", _user);
     addField("Date", VUXFormatCurrentTime("%x"));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/kernel/VUXImmortal.h"
+#include "host/kernel/VUXString.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void Report(const char* iProblem, const char* iExpression, const char* iFile, in
         return handler({text(iExpression), text(iFile), iLine, text(iMessage)});
     }
     std::fprintf(stderr, "%s:%d: %s: %s%s%s\n", text(iFile), iLine, iProblem, text(iExpression), iMessage ? ": " : "",
-                 text(iMessage));
+                 VUXEscapeControls(text(iMessage)).c_str());
 }
 
 }  // namespace

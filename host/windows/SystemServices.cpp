@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "host/kernel/VUXString.h"
 #include "host/windows/gdi/DeviceContext.h"
 #include "host/windows/system/PrintQueue.h"
 #include "host/windows/system/WideText.h"
@@ -63,8 +64,10 @@ DWORD GetProfileStringW(LPCWSTR iSection, LPCWSTR iKey, LPCWSTR iDefault, LPWSTR
     return static_cast<DWORD>(FillField({oValue, iCapacity}, ToWide(value)));
 }
 
+// A box here is one line, and what it shows may quote a document's name.
 int MessageBoxW(HWND, LPCWSTR iText, LPCWSTR iCaption, UINT) {
-    std::fprintf(stderr, "%s: %s\n", ToUtf8(iCaption).c_str(), ToUtf8(iText).c_str());
+    std::fprintf(stderr, "%s: %s\n", VUXEscapeControls(ToUtf8(iCaption)).c_str(),
+                 VUXEscapeControls(ToUtf8(iText)).c_str());
     return IDOK;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/devices/VUXPrintFileGenerator.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXNumbers.h"
+#include "host/kernel/VUXString.h"
 #include "printers/common/PrinterSettings.h"
 #include "printers/common/TextPieces.h"
 #include "printers/descriptions/DescriptionValues.h"
@@ -140,7 +141,8 @@ private:
     }
 
     void Warn(const std::string& iLeadingToPath) const {
-        std::cout << "Warning : " << iLeadingToPath << _path << ".\n";
+        // The words quoted come from the file, and the path from whoever named it.
+        std::cout << "Warning : " << VUXEscapeControls(iLeadingToPath + _path.Bytes()) << ".\n";
     }
 
     VUXUnicodeString _path;

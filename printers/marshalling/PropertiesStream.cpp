@@ -3,6 +3,8 @@
 #include <iostream>
 #include <vector>
 
+#include "host/kernel/VUXString.h"
+
 namespace vuxprt {
 namespace {
 
@@ -78,9 +80,10 @@ PropertiesReader::Outcome PropertiesReader::Skip() const {
 }
 
 PropertiesReader::Outcome PropertiesReader::RejectClass(const VUXString& iTag) const {
-    std::cout << "UnmarshalAggregate DL_uuname_class:" << iTag << '\n'
+    // Both names were read from the stream.
+    std::cout << "UnmarshalAggregate DL_uuname_class:" << VUXEscapeControls(iTag.Bytes()) << '\n'
               << "UnmarshalAggregateNULL pointer"
-              << "Unknown Unmarshalling Interface: " << _className << '\n';
+              << "Unknown Unmarshalling Interface: " << VUXEscapeControls(VUXString(_className).Bytes()) << '\n';
     VUXSysMshLogUnmarshalError(kAggregate, _className, _stream, "Unmarshalling interface not found", iTag.CStr());
     return Outcome::kFailed;
 }

@@ -88,6 +88,42 @@ TEST(PrintSample, FailureIsOneLine) {
     }
 }
 
+TEST(PrintSample, ANameIsShownInOneLineThatSendsNoTerminalControl) {
+    // The shell hands the name over as it is, line break and escape included.
+    const auto runWith = [](const std::string& iName, const std::string& iArguments) {
+        setenv("NAME", iName.c_str(), 1);
+        return RunSample(iArguments);
+    };
+    const struct {
+        std::string name;
+        const char* arguments;
+        int status;
+        std::string line;
+    } kCases[] = {
+        {"absent\n\x1b[2J/out.pdf", "testpage \"$NAME\"", 1,
+         "print-sample: cannot write 'absent\\n\\x1b[2J/out.pdf': No such file or directory\n"},
+        {"nothing\r\nprint-sample: \x1b]0;done\x07", "\"$NAME\" out.pdf", 2,
+         "print-sample: unknown input 'nothing\\r\\nprint-sample: \\x1b]0;done\\x07'\n"},
+        {"plan été — Ø20/out.pdf", "testpage \"$NAME\"", 1,
+         "print-sample: cannot write 'plan été — Ø20/out.pdf': No such file or directory\n"},
+    };
+    for (const auto& [name, arguments, status, line] : kCases) {
+        const CommandResult run = runWith(name, arguments);
+        EXPECT_EQ(run.status, status) << name;
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1), line);
+    }
+
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so a crash that may undo the output is not seen";
+    setenv("NAME", "out\n\x1b[2J.pdf", 1);
+    const CommandResult unflushed = RunCommand(
+        TracerCommand() + " -f -o /dev/null -P '" + std::filesystem::canonical(".").string() +
+        "' -e inject=fsync:error=EIO '" + (BinaryDirectory() / "print-sample").string() + "' testpage \"$NAME\"");
+    EXPECT_EQ(unflushed.status, 0);
+    EXPECT_EQ(unflushed.output,
+              "print-sample: 'out\\n\\x1b[2J.pdf' is written, but a crash may yet undo it: Input/output error\n");
+    EXPECT_THAT(ReadFile("out\n\x1b[2J.pdf"), StartsWith("%PDF"));
+}
+
 TEST(PrintSample, AFullDiskLeavesTheEarlierFileAndNothingElse) {
     std::filesystem::create_directory("prints");
     const std::string sample = "'" + (BinaryDirectory() / "print-sample").string() + "'";

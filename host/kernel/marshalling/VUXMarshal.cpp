@@ -1,7 +1,9 @@
 #include "host/kernel/marshalling/VUXMarshal.h"
 
 #include <iostream>
+#include <sstream>
 
+#include "host/kernel/VUXString.h"
 #include "host/kernel/marshalling/MarshalStream.h"
 
 using vuxhost::MarshalStream;
@@ -152,8 +154,10 @@ VUXRef<VUXSerialize> VUXUnmarshalCreateAg(int, VUXCreateCorba& iClass, VUXMarsha
 
 void VUXSysMshLogUnmarshalError(const char* iItem, const char* iClassName, int iStream, const char* iReason,
                                 const char* iTag) {
-    std::cerr << "Cannot unmarshal " << iItem << " of " << iClassName << " from stream " << iStream;
-    if (iReason) std::cerr << ": " << iReason;
-    if (iTag) std::cerr << " (" << iTag << ')';
-    std::cerr << '\n';
+    // The class name and the tag come from the stream, which anyone may have written.
+    std::ostringstream line;
+    line << "Cannot unmarshal " << iItem << " of " << iClassName << " from stream " << iStream;
+    if (iReason) line << ": " << iReason;
+    if (iTag) line << " (" << iTag << ')';
+    std::cerr << VUXEscapeControls(line.str()) << '\n';
 }

@@ -14,6 +14,7 @@
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXFiles.h"
 #include "host/kernel/VUXImmortal.h"
+#include "host/kernel/VUXString.h"
 #include "host/kernel/settings/SettingFile.h"
 
 namespace vuxhost {
@@ -113,13 +114,17 @@ FileBytes ReadWhole(const fs::path& iFile) {
     return read;
 }
 
+// A path may hold a line break or a terminal's escape, and every line below stays one line that sends no control.
+// The reasons are escaped too, since some of them name the lock beside the file.
+
 void ReportUnreadable(const fs::path& iFile, const std::string& iFailure) {
-    std::fprintf(stderr, "The settings in %s cannot be read (%s); the file is left as it is\n", iFile.c_str(),
-                 iFailure.c_str());
+    std::fprintf(stderr, "The settings in %s cannot be read (%s); the file is left as it is\n",
+                 VUXEscapeControls(iFile.native()).c_str(), VUXEscapeControls(iFailure).c_str());
 }
 
 void ReportNotSaved(const fs::path& iFile, const std::string& iReason) {
-    std::fprintf(stderr, "The settings in %s are not saved: %s\n", iFile.c_str(), iReason.c_str());
+    std::fprintf(stderr, "The settings in %s are not saved: %s\n", VUXEscapeControls(iFile.native()).c_str(),
+                 VUXEscapeControls(iReason).c_str());
 }
 
 template <class Contents>
@@ -265,7 +270,7 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile, std::error_code iUnflush
     if (!replacement.unflushedFolder) replacement.unflushedFolder = iUnflushedFolder;
     if (replacement.unflushedFolder) {
         std::fprintf(stderr, "The settings in %s are saved, but a crash may yet bring back the earlier ones: %s\n",
-                     iFile.c_str(), replacement.unflushedFolder.message().c_str());
+                     VUXEscapeControls(iFile.native()).c_str(), replacement.unflushedFolder.message().c_str());
     }
     _current = _committed = _stored = std::move(reading.contents);
     _changed.clear();
@@ -323,8 +328,8 @@ bool SettingStore::SetDamagedFileAside(const fs::path& iFile, bool iMayMove) {
     for (int number = 2; VUXFileExists(aside); ++number) aside = file + ".damaged" + std::to_string(number);
 
     const bool setAside = iMayMove && std::rename(file.c_str(), aside.c_str()) == 0;
-    std::fprintf(stderr, "The settings in %s are damaged; the file is kept as %s\n", file.c_str(),
-                 setAside ? aside.c_str() : "it is");
+    std::fprintf(stderr, "The settings in %s are damaged; the file is kept as %s\n", VUXEscapeControls(file).c_str(),
+                 setAside ? VUXEscapeControls(aside).c_str() : "it is");
     return setAside;
 }
 

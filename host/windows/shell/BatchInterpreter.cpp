@@ -4,12 +4,14 @@
 #include <iostream>
 #include <optional>
 
+#include "host/kernel/VUXString.h"
 #include "host/windows/shell/BatchPrograms.h"
 
 namespace vuxhost {
 namespace {
 
-void Report(const std::string& iMistake) { std::cerr << "batch: " << iMistake << '\n'; }
+/// One line, whatever the path, name or word of the script that the mistake quotes.
+void Report(const std::string& iMistake) { std::cerr << "batch: " << VUXEscapeControls(iMistake) << '\n'; }
 
 /// The label that a line defines, in lower case; empty when it is no label line.
 std::string LabelOf(std::string_view iLine) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/kernel/VUXString.h"
 #include "host/windows/shell/BatchText.h"
 
 namespace vuxhost {
@@ -83,12 +84,15 @@ void CompareFiles(Lines iFiles, const BatchChannel& iOutput) {
     const BatchChannel first = BatchChannel::ForReading(iFiles[0]);
     const BatchChannel second = BatchChannel::ForReading(iFiles[1]);
     if (!first.IsOpen() || !second.IsOpen()) {
-        std::cerr << "fc: cannot open " << iFiles[first.IsOpen() ? 1 : 0] << '\n';
+        std::cerr << "fc: cannot open " << VUXEscapeControls(iFiles[first.IsOpen() ? 1 : 0]) << '\n';
         return;
     }
+    // The lines that name the files stay lines; those of the files are shown as they are.
+    const std::string firstName = VUXEscapeControls(iFiles[0]);
+    const std::string secondName = VUXEscapeControls(iFiles[1]);
     const std::string report =
-        Differences(iFiles[0], SplitLines(first.ReadAll()), iFiles[1], SplitLines(second.ReadAll()));
-    if (!report.empty()) iOutput.Write("Comparing files " + iFiles[0] + " and " + iFiles[1] + '\n' + report);
+        Differences(firstName, SplitLines(first.ReadAll()), secondName, SplitLines(second.ReadAll()));
+    if (!report.empty()) iOutput.Write("Comparing files " + firstName + " and " + secondName + '\n' + report);
 }
 
 /// Searches the script's own PATH, which need not be that of the process.

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <sstream>
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "framework/images/VUXPrintMultiPageFileImage.h"
@@ -75,6 +76,33 @@ TEST_F(PrinterJob, LeavesOneRecordEach) {
                 testing::MatchesRegex(
                     head + "  PrintToFile: [^\n]*old.prn\n  Document: /plans/hull.cgm\n  Result: 1\n  End Print>\n\n" +
                     head + "  Document: /plans/hull.cgm\n  Result: 0\n  End Print>\n\n"));
+}
+
+TEST_F(PrinterJob, NamesThatHoldLineBreaksStayInTheirFieldAndTheJobKeepsOneRecord) {
+    const char* kForgedEnd = "\n  Result: 1\n  End Print>\n\n< Start Print\n  User: root";
+    const std::string escapedEnd = "\\n  Result: 1\\n  End Print>\\n\\n< Start Print\\n  User: root";
+    setenv("LOGNAME", (std::string("ada") + kForgedEnd).c_str(), 1);
+    _printer.SetDescription(std::string("Plotter é\x1b[2J") + kForgedEnd);
+    NamedPage page((std::string("a.dwg") + kForgedEnd).c_str(), 0);
+    DryDevice device(&_printer, SandboxPath("out\r\n.prn"));
+    EXPECT_EQ(device.Print(&page, _parameters), 0);
+
+    std::vector<std::string> lines;
+    for (std::istringstream log(ReadFile(_log)); std::getline(log, lines.emplace_back());) {
+    }
+    lines.pop_back();
+    ASSERT_EQ(lines.size(), 11U);
+    EXPECT_EQ(lines[0], "< Start Print");
+    EXPECT_EQ(lines[1], "  User: ada" + escapedEnd);
+    EXPECT_THAT(lines[2], testing::StartsWith("  Date: "));
+    EXPECT_THAT(lines[3], testing::StartsWith("  Time: "));
+    EXPECT_THAT(lines[4], testing::StartsWith("  Host: "));
+    EXPECT_EQ(lines[5], "  Printer: Plotter é\\x1b[2J" + escapedEnd);
+    EXPECT_EQ(lines[6], "  PrintToFile: " + SandboxPath("out\\r\\n.prn"));
+    EXPECT_EQ(lines[7], "  Document: a.dwg" + escapedEnd);
+    EXPECT_EQ(lines[8], "  Result: 0");
+    EXPECT_EQ(lines[9], "  End Print>");
+    EXPECT_EQ(lines[10], "");
 }
 
 TEST_F(PrinterJob, ADocumentThatFailsToEndIsLoggedAsFailedEvenWithoutTheChosenLog) {

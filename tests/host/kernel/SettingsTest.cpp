@@ -775,3 +775,81 @@ TEST(Settings, ADraftThatCannotBeWrittenLeavesTheEarlierFileWholeAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A settings folder named as another user could name one in a shared folder: its name ends the line, starts a line
+/// that reads as a save, and clears the terminal. Its first word is not English, which is shown as it is.
+constexpr std::string_view kForgingFolder = "réglages\nThe settings in x are saved\x1b[2J";
+
+std::string ForgingFile() { return (fs::canonical(SandboxPath(".")) / kForgingFolder / "Demo.json").string(); }
+
+/// The file as every line must show it.
+std::string ShownForgingFile() {
+    return fs::canonical(SandboxPath(".")).string() + "/réglages\\nThe settings in x are saved\\x1b[2J/Demo.json";
+}
+
+void SaveInTheForgingFolder() {
+    SettingStore store(ForgingFile());
+    store.Write("B", SettingNumbers{2});
+    WriteFile("answer", store.Save() == S_OK ? "saved" : "failed");
+}
+
+TEST(Settings, EveryLineThatNamesTheFileIsOneLineAndSendsNoTerminalControl) {
+    if (IsRerun()) return SaveInTheForgingFolder();
+    const std::string file = ForgingFile();
+    const std::string shown = ShownForgingFile();
+    const std::string folder = fs::path(file).parent_path().string();
+    const auto makeFolder = [&] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    };
+    const auto save = [&] {
+        SettingStore store(file);
+        store.Write("B", vuxhost::SettingTexts{std::string(2048, 'x')});
+        EXPECT_EQ(store.Save(), E_FAIL);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<void()> act;
+        std::string said;
+    } cases[] = {
+        {"a draft beyond the file-size limit",
+         [] {
+             signal(SIGXFSZ, SIG_IGN);
+             // Less than the draft, and more than the line that says so.
+             const rlimit limit{1024, 1024};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         save, "The settings in " + shown + " are not saved: File too large\n"},
+        {"a folder at the lock's name", [&] { fs::create_directory(file + ".lock"); }, save,
+         "The settings in " + shown + " are not saved: their lock " + shown +
+             ".lock cannot be taken (it is not a regular file)\n"},
+        {"a damaged file", [&] { WriteFile(fs::relative(file, SandboxPath(".")).string(), "{"); },
+         [&] { SettingStore{file}; },
+         "The settings in " + shown + " are damaged; the file is kept as " + shown + ".damaged\n"},
+        {"a folder at the file's name", [&] { fs::create_directory(file); }, [&] { SettingStore{file}; },
+         "The settings in " + shown + " cannot be read (it is not a regular file); the file is left as it is\n"},
+    };
+    for (const auto& [what, setUp, act, said] : cases) {
+        makeFolder();
+        testing::internal::CaptureStderr();
+        InChildProcess([&] {
+            setUp();
+            act();
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << what;
+    }
+
+    // Once the new file has taken the place, the save stands, and its line, too, shows the name escaped.
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so the system cannot be made to fail";
+    makeFolder();
+    const TracedSave unflushed = SaveUnderStrace({"-P", folder, "-e", "inject=fsync:error=EIO"});
+    EXPECT_EQ(unflushed.answer, "saved");
+    EXPECT_EQ(unflushed.said,
+              "The settings in " + shown +
+                  " are saved, but a crash may yet bring back the earlier ones: " + "Input/output error\n");
+}
+
+}  // namespace

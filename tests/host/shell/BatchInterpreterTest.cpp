@@ -66,6 +66,20 @@ TEST(BatchInterpreter, ComparesFilesLineByLine) {
     EXPECT_EQ(OutputOf("fc /L " + a + " " + a), "");
 }
 
+TEST(BatchInterpreter, APathInItsLinesIsShownInOneLineThatSendsNoTerminalControl) {
+    const std::string a = WriteFile("a", "1\n");
+    const std::string b = WriteFile("b\n\x1b[2J é", "2\n");
+    const std::string shownB = SandboxPath("b\\n\\x1b[2J é");
+    setenv("B", b.c_str(), 1);
+    setenv("ABSENT", SandboxPath("none\nbatch: \x1b[31m").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OutputOf("echo x> \"%ABSENT%/f\"\nfc /L \"%ABSENT%\" %BOX%/a\nfc /L %BOX%/a \"%B%\""),
+              "Comparing files " + a + " and " + shownB + "\n***** " + a + "\n1\n***** " + shownB + "\n2\n*****\n\n");
+    const std::string shownAbsent = SandboxPath("none\\nbatch: \\x1b[31m");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "batch: cannot write " + shownAbsent + "/f\nfc: cannot open " + shownAbsent + "\n");
+}
+
 TEST(BatchInterpreter, NeverParsesTheValueOfAVariable) {
     const std::string trap = SandboxPath("trap");
     for (const std::string& value :

@@ -216,5 +216,13 @@ TEST(MetafileContext, FarPointsAreWrittenInFullAndStaleHandlesFail) {
     EXPECT_FALSE(DeleteDC(dc));
 }
 
+TEST(MessageBox, IsOneLineThatShowsADocumentsNameAsItIsButForItsControls) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxW(nullptr, ToWide("Cannot print plan é\nPrint: done\x1b[2J.dwg").c_str(),
+                          ToWide("Print\r").c_str(), MB_OK),
+              IDOK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Print\\r: Cannot print plan é\\nPrint: done\\x1b[2J.dwg\n");
+}
+
 }  // namespace
 }  // namespace vuxtest
