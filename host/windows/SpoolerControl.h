@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ void RemoveAllPrinters();
 
 /// Names the default printer of the user's profile; without this it is the first one.
 void SetProfilePrinter(const std::string& iName);
+/// Runs the action once, as the next look-up of the profile's default printer begins: for a test in which something
+/// else happens at that very moment.
+void WhenProfileIsRead(std::function<void()> iAction);
 
 /// The calls that can be made to fail.
 enum class WindowsCall {

@@ -15,8 +15,12 @@ inline constexpr int kMaxSettingName = VUXSysSettingRepository::kBufferSize - 1;
 /// The device name that marks a printer whose description was rejected.
 inline constexpr const char* kRejectedDeviceName = "empty";
 
+inline constexpr const char* kPrintRepository = "Print";
+
 /// The repository "Print"; null when the host has none.
-inline VUXRef<VUXSettingRepository> PrintSettings() { return VUXAdopt(VUXSettingRepository::GetRepository("Print")); }
+inline VUXRef<VUXSettingRepository> PrintSettings() {
+    return VUXAdopt(VUXSettingRepository::GetRepository(kPrintRepository));
+}
 
 /// The key in "Print" of something that belongs to one printer.
 inline VUXUnicodeString PrinterKey(const VUXUnicodeString& iDeviceName, const VUXUnicodeString& iSubject) {

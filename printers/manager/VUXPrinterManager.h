@@ -136,7 +136,8 @@ private:
     static bool ReadWindowsPrinterList();
     static void ReadNorrowPrinterList();
     static void ReadExternalPrinterList();
-    /// Stores the Windows default printer unless the settings hold an index by now; answers whether it did.
+    /// Stores the Windows default printer unless the settings hold an index when it is saved, and takes the stored
+    /// index as the default; answers whether it stored the Windows default.
     static bool AdoptWindowsDefaultPrinter();
     /// The folder of the description files.
     static VUXUnicodeString RetrieveXMLFilesPath();
@@ -145,6 +146,8 @@ private:
     static void WriteGroupList();
     static void ReadDefaultPrinterIndex();
     static void WriteDefaultPrinterIndex();
+    /// The index that no one chose, stored at the next save only if no index is stored by then.
+    static void WriteDefaultPrinterIndexIfAbsent();
     /// Stores the index only when this process chose a printer since it last read or wrote it. Other sessions may have
     /// chosen meanwhile, and a default that this process fell back on because it could not use theirs is no choice.
     static void WriteChosenDefaultPrinterIndex();

@@ -110,6 +110,15 @@ void VUXPrinterManager::WriteDefaultPrinterIndex() {
     _isDefaultPrinterChosen = false;
 }
 
+void VUXPrinterManager::WriteDefaultPrinterIndexIfAbsent() {
+    if (!IsAutomatedRun()) {
+        _pPrintersSettingsCtl->SetDefPrinterIfAbsent(static_cast<unsigned int>(_defaultPrinter));
+    } else if (auto* settings = VUXSysSettingRepository::GetRepository(kPrintRepository)) {
+        settings->WriteAttrIfAbsent(kDefaultPrinterKey, _defaultPrinter);
+    }
+    _isDefaultPrinterChosen = false;
+}
+
 void VUXPrinterManager::WriteChosenDefaultPrinterIndex() {
     if (_isDefaultPrinterChosen) WriteDefaultPrinterIndex();
 }

@@ -118,14 +118,16 @@ bool VUXPrinterManager::ReadPrinterList() {
 }
 
 bool VUXPrinterManager::AdoptWindowsDefaultPrinter() {
-    // This process's copy of the settings may be older than what other processes stored since, and a save brings it
-    // up to date: the Windows default must not replace a printer that someone chose meanwhile.
+    const auto found = std::ranges::find(_printerList, WindowsDefaultPrinterName(), &VUXPrinter::GetDeviceName);
+    const int windowsDefault = found == _printerList.end() ? 1 : static_cast<int>(found - _printerList.begin()) + 1;
+    // This process's copy of the settings may be older than what other processes stored, and they may store a choice
+    // until the very moment that this process's save takes the store's lock. So the save alone decides: it stores the
+    // Windows default only where no index is stored by then, and what it finds stored becomes the default here.
+    _defaultPrinter = windowsDefault;
+    WriteDefaultPrinterIndexIfAbsent();
     SaveStoredChoices();
     ReadDefaultPrinterIndex();
-    if (_defaultPrinter != 0) return false;
-    const auto found = std::ranges::find(_printerList, WindowsDefaultPrinterName(), &VUXPrinter::GetDeviceName);
-    _defaultPrinter = found == _printerList.end() ? 1 : static_cast<int>(found - _printerList.begin()) + 1;
-    WriteDefaultPrinterIndex();
+    if (_defaultPrinter != windowsDefault) return false;
     windowsDefaultPending = false;
     return true;
 }

@@ -98,6 +98,11 @@ HRESULT VUXPrintersSettingsCtl::SetDefPrinter(const unsigned int& iIndex) {
     return automation->PutAttr(VUXUnicodeString(kDefaultPrinterKey).ToWide(), static_cast<std::int32_t>(iIndex));
 }
 
+HRESULT VUXPrintersSettingsCtl::SetDefPrinterIfAbsent(unsigned int iIndex) {
+    return _repository && _repository->WriteAttrIfAbsent(kDefaultPrinterKey, static_cast<int>(iIndex)) == 1 ? S_OK
+                                                                                                            : E_FAIL;
+}
+
 HRESULT VUXPrintersSettingsCtl::GetPrinterSettingNames(VUXUnicodeString** oNames, int& oCount) {
     oCount = 0;
     if (!_repository || !oNames || !*oNames) return E_FAIL;

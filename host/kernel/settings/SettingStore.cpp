@@ -127,6 +127,14 @@ void ReportNotSaved(const fs::path& iFile, const std::string& iReason) {
                  VUXEscapeControls(iReason).c_str());
 }
 
+/// Whether the key was there.
+bool ForgetKey(std::set<std::string, std::less<>>& ioKeys, std::string_view iKey) {
+    const auto found = ioKeys.find(iKey);
+    if (found == ioKeys.end()) return false;
+    ioKeys.erase(found);
+    return true;
+}
+
 template <class Contents>
 auto FindIn(Contents& iContents, std::string_view iKey) {
     return std::ranges::find(iContents.settings, iKey, &Setting::key);
@@ -162,10 +170,12 @@ SettingContents SettingStore::Load() const {
 
 bool SettingStore::Write(std::string_view iKey, SettingValue iValue) {
     if (IsLocked(iKey)) return false;
+    // A value that was there only for want of another becomes a choice, even unchanged.
+    const bool wasWrittenIfAbsent = ForgetKey(_writtenIfAbsent, iKey);
     const auto setting = FindIn(_current, iKey);
     if (setting == _current.settings.end()) {
         _current.settings.push_back({std::string(iKey), std::move(iValue)});
-    } else if (IsStoredAlike(setting->value, iValue)) {
+    } else if (IsStoredAlike(setting->value, iValue) && !wasWrittenIfAbsent) {
         return true;
     } else {
         setting->value = std::move(iValue);
@@ -174,9 +184,23 @@ bool SettingStore::Write(std::string_view iKey, SettingValue iValue) {
     return true;
 }
 
+bool SettingStore::WriteIfAbsent(std::string_view iKey, SettingValue iValue) {
+    if (IsLocked(iKey)) return false;
+    const auto setting = FindIn(_current, iKey);
+    if (setting == _current.settings.end()) {
+        _current.settings.push_back({std::string(iKey), std::move(iValue)});
+    } else {
+        setting->value = std::move(iValue);
+    }
+    ForgetKey(_changed, iKey);
+    _writtenIfAbsent.emplace(iKey);
+    return true;
+}
+
 bool SettingStore::Remove(std::string_view iKey) {
-    if (IsLocked(iKey) ||
-        std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) == 0) {
+    if (IsLocked(iKey)) return false;
+    ForgetKey(_writtenIfAbsent, iKey);
+    if (std::erase_if(_current.settings, [&](const Setting& iSetting) { return iSetting.key == iKey; }) == 0) {
         return false;
     }
     _changed.emplace(iKey);
@@ -186,6 +210,7 @@ bool SettingStore::Remove(std::string_view iKey) {
 void SettingStore::RemoveUnlocked() {
     std::erase_if(_current.settings, [this](const Setting& iSetting) {
         if (IsLocked(iSetting.key)) return false;
+        _writtenIfAbsent.erase(iSetting.key);
         _changed.insert(iSetting.key);
         return true;
     });
@@ -195,12 +220,14 @@ void SettingStore::Commit() {
     _committed = _current;
     _committedChanged = _changed;
     _committedChangedLocks = _changedLocks;
+    _committedWrittenIfAbsent = _writtenIfAbsent;
 }
 
 void SettingStore::Rollback() {
     _current = _committed;
     _changed = _committedChanged;
     _changedLocks = _committedChangedLocks;
+    _writtenIfAbsent = _committedWrittenIfAbsent;
 }
 
 void SettingStore::SetLocked(const std::string& iKey, bool iLocked) {
@@ -277,6 +304,8 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile, std::error_code iUnflush
     _committedChanged.clear();
     _changedLocks.clear();
     _committedChangedLocks.clear();
+    _writtenIfAbsent.clear();
+    _committedWrittenIfAbsent.clear();
     return S_OK;
 }
 
@@ -300,11 +329,12 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     };
     // Through the copy, so that new keys keep the order in which they were written.
     for (const Setting& setting : _current.settings) {
-        if (!_changed.contains(setting.key) || lockedSince(setting.key)) continue;
+        const bool isChanged = _changed.contains(setting.key);
+        if ((!isChanged && !_writtenIfAbsent.contains(setting.key)) || lockedSince(setting.key)) continue;
         const auto now = FindIn(ioContents, setting.key);
         if (now == ioContents.settings.end()) {
             ioContents.settings.push_back(setting);
-        } else {
+        } else if (isChanged) {
             now->value = setting.value;
         }
     }

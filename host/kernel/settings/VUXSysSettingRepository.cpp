@@ -71,6 +71,10 @@ HRESULT VUXSysSettingRepository::Unlock(const char* iKey) {
 
 int VUXSysSettingRepository::DelAttr(const char* iKey) { return _store.Remove(iKey); }
 
+int VUXSysSettingRepository::WriteAttrIfAbsent(const char* iKey, int iValue) {
+    return _store.WriteIfAbsent(iKey, SettingNumbers{static_cast<double>(iValue)});
+}
+
 HRESULT VUXSysSettingRepository::Commit(int) {
     _store.Commit();
     return S_OK;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <strings.h>
 
@@ -20,6 +22,7 @@ struct Queue {
     std::mutex mutex;
     std::vector<InstalledPrinter> printers = {InstalledPrinter()};
     std::string profilePrinter;
+    std::function<void()> profileReading;
     std::set<WindowsCall> failingCalls;
     std::vector<SpooledJob> jobs;
 };
@@ -71,6 +74,10 @@ void SetProfilePrinter(const std::string& iName) {
     WithQueue([&](Queue& ioQueue) { ioQueue.profilePrinter = iName; });
 }
 
+void WhenProfileIsRead(std::function<void()> iAction) {
+    WithQueue([&](Queue& ioQueue) { ioQueue.profileReading = std::move(iAction); });
+}
+
 void FailWindowsCall(WindowsCall iCall, bool iFails) {
     WithQueue([=](Queue& ioQueue) {
         ioQueue.failingCalls.erase(iCall);
@@ -103,6 +110,10 @@ std::optional<InstalledPrinter> FindPrinter(const std::string& iName) {
 }
 
 std::optional<InstalledPrinter> ProfilePrinter() {
+    // Outside the lock, since the action may well call the spooler.
+    if (const auto action = WithQueue([](Queue& ioQueue) { return std::exchange(ioQueue.profileReading, {}); })) {
+        action();
+    }
     return FindPrinter(WithQueue([](const Queue& iQueue) {
         const bool takeFirst = iQueue.profilePrinter.empty() && !iQueue.printers.empty();
         return takeFirst ? iQueue.printers.front().name : iQueue.profilePrinter;

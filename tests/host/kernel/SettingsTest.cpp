@@ -449,6 +449,66 @@ TEST(Settings, RollBacksResetsAndLocksTouchOnlyWhatThisProcessChanged) {
     EXPECT_TRUE(Restarted().IsLocked("Mine"));
 }
 
+TEST(Settings, AValueWrittenIfAbsentIsSavedOnlyWhereNoneIsStoredByThen) {
+    const std::string file = SandboxPath("config/vuxprt/Demo.json");
+    const auto first = [](const SettingStore& iStore) {
+        int value = 0;
+        iStore.ReadNumbers("I", &value, 1);
+        return value;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SettingStore& ioMine)> meanwhile;  ///< After the write if absent, before the save.
+        int saved;
+    };
+    const Case cases[] = {
+        {"nothing stored meanwhile", [](SettingStore&) {}, 2},
+        {"another process's save meanwhile",
+         [&](SettingStore&) {
+             SettingStore other(file);
+             other.Write("I", SettingNumbers{3});
+             ASSERT_EQ(other.Save(), S_OK);
+         },
+         3},
+        {"another process's save, then a write of the same value here",
+         [&](SettingStore& ioMine) {
+             SettingStore other(file);
+             other.Write("I", SettingNumbers{3});
+             ASSERT_EQ(other.Save(), S_OK);
+             ioMine.Write("I", SettingNumbers{2});
+         },
+         2},
+        {"a failed save and another process's save, before this one saves again",
+         [&](SettingStore& ioMine) {
+             fs::create_directories(file + ".lock");
+             testing::internal::CaptureStderr();
+             EXPECT_EQ(ioMine.Save(), E_FAIL);
+             testing::internal::GetCapturedStderr();
+             fs::remove(file + ".lock");
+             SettingStore other(file);
+             other.Write("I", SettingNumbers{3});
+             ASSERT_EQ(other.Save(), S_OK);
+         },
+         3},
+        {"a roll-back to before the write", [](SettingStore& ioMine) { ioMine.Rollback(); }, 0},
+    };
+    for (const Case& process : cases) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        SettingStore mine(file);
+        mine.Commit();
+        ASSERT_TRUE(mine.WriteIfAbsent("I", SettingNumbers{2}));
+        EXPECT_EQ(first(mine), 2) << process.what;
+        process.meanwhile(mine);
+        ASSERT_EQ(mine.Save(), S_OK) << process.what;
+        EXPECT_EQ(first(mine), process.saved) << process.what;
+        EXPECT_EQ(first(Restarted()), process.saved) << process.what;
+    }
+
+    SettingStore locked(file);
+    locked.SetLocked("I", true);
+    EXPECT_FALSE(locked.WriteIfAbsent("I", SettingNumbers{2}));
+}
+
 TEST(Settings, NumbersThatAreNotFiniteReadBackEqual) {
     InChildProcess([] {
         const float numbers[] = {INFINITY, -INFINITY, NAN, 1.5f};

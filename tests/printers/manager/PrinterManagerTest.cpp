@@ -460,6 +460,40 @@ TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeMeanwhileAlike) {
     ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfAutomatedRuns);
 }
 
+/// This host found no default printer stored and looks the Windows default up, when another host process begins,
+/// chooses and ends; until this one's save, nothing is stored that it could see. The save keeps the other's choice, and
+/// this host takes it as its default.
+void ExpectAChoiceMadeDuringTheLookUpToStay(const IndexPlace& iPlace) {
+    InstallPrinters({"a", "b", "c"});
+    vuxhost::SetProfilePrinter("b");
+    ForgetAllSettings();
+    InChildProcess([&] {
+        WaitingProcess other([] { Manager::SetDefaultPrinterIndex(2); });
+        vuxhost::WhenProfileIsRead([&] { other.Run(); });
+        EXPECT_EQ(DefaultPrinterName(), "c");
+        EXPECT_EQ(StoredIndex(iPlace), 3);
+        Manager::End();
+        EXPECT_EQ(StoredIndex(iPlace), 3);
+    });
+    // Without the other process, the Windows default is stored, and stays stored.
+    ForgetAllSettings();
+    InChildProcess([&] {
+        EXPECT_EQ(DefaultPrinterName(), "b");
+        EXPECT_EQ(StoredIndex(iPlace), 2);
+        Manager::End();
+        EXPECT_EQ(StoredIndex(iPlace), 2);
+    });
+}
+
+TEST(PrinterManager, TheWindowsDefaultLeavesAChoiceMadeWhileItIsLookedUp) {
+    ExpectAChoiceMadeDuringTheLookUpToStay(kIndexOfHosts);
+}
+
+TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeWhileItLooksUpTheWindowsDefaultAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    ExpectAChoiceMadeDuringTheLookUpToStay(kIndexOfAutomatedRuns);
+}
+
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
     VUXPrintParameters parameters;
     parameters.SetDPI(432);
