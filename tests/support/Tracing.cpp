@@ -38,13 +38,21 @@ bool CanTrace() { return RunCommand(TracerCommand() + " -D -f -o /dev/null true"
 
 std::vector<std::string> Tracer() {
     const char* options = std::getenv("ASAN_OPTIONS");
-    return {"strace", "-E", std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0"};
+    return {"strace", "-E",
+            std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0:verify_asan_link_order=0"};
 }
 
 std::string TracerCommand() {
     std::string command;
     for (const std::string& word : Tracer()) command += " '" + word + "'";
     return command;
+}
+
+std::vector<std::string> PinnedDraftNames() { return {"-E", "LD_PRELOAD=" VUX_PINNED_RANDOM}; }
+
+std::string PinnedDraft(const std::filesystem::path& iFile) {
+    // For a name of letters, digits, dots, dashes and underscores.
+    return (iFile.parent_path() / ("." + iFile.filename().string() + ".AAAAAAAAAAAA")).string();
 }
 
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
