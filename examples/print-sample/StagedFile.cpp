@@ -23,15 +23,22 @@ StagedFile::StagedFile(std::string iDestination) : _name(std::move(iDestination)
         if (!fs::is_regular_file(existing)) Fail("Not a regular file");
         if (!VUXIsWritable(_destination.string())) Fail(std::strerror(errno));
     }
-    // Private until it is committed, whoever may read the destination.
-    const VUXDraft draft = VUXMakeDraft(_destination.string());
-    if (draft.failure) Fail(draft.failure.message());
+    // Private until it is committed, whoever may read the destination. The job may remove the file and make it again
+    // by its name, so a folder of its own keeps everyone else away from that name.
+    const VUXDraft folder = VUXMakeDraftFolder(_destination.string());
+    if (folder.failure) Fail(folder.failure.message());
+    _folder = folder.path.Bytes();
+    const VUXDraft draft = VUXMakeDraft((_folder / _destination.filename()).string());
+    if (draft.failure) {
+        fs::remove(_folder, error);
+        Fail(draft.failure.message());
+    }
     _staged = draft.path.Bytes();
 }
 
 StagedFile::~StagedFile() {
     std::error_code ignored;
-    fs::remove(_staged, ignored);
+    fs::remove_all(_folder, ignored);
 }
 
 void StagedFile::Commit() const {

@@ -26,6 +26,7 @@ public:
 private:
     std::string _name;
     std::filesystem::path _destination;  ///< The file at the end of the name's links.
+    std::filesystem::path _folder;       ///< Its own, beside the destination.
     std::filesystem::path _staged;
 };
 

@@ -377,6 +377,22 @@ VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath) {
     return {draft, {}};
 }
 
+VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath) {
+    const fs::path path = VUXNativePath(iPath);
+    for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+        const fs::path folder = DraftPath(path);
+        if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+            // The mask may have taken the owner's own rights away.
+            if (chmod(folder.c_str(), S_IRWXU) == 0) return {folder.string(), {}};
+            const std::error_code failure = LastError();
+            rmdir(folder.c_str());
+            return {{}, failure};
+        }
+        if (errno != EEXIST) break;
+    }
+    return {{}, LastError()};
+}
+
 VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
     const fs::path path = VUXNativePath(iPath);
     std::string draft;

@@ -87,6 +87,11 @@ struct VUXDraft {
 /// Makes a draft for iPath, which is taken as it is: the caller follows its links first.
 VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath);
 
+/// A new folder for its owner alone, beside iPath under a hidden name that no file had, for a draft that others write
+/// by its name and may remove and make again meanwhile: no other user can reach it there, whatever its mode, nor put
+/// anything in its place.
+VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath);
+
 /// Writes the bytes into a draft for iPath and gives it iPath's place. The new file is for its owner alone, whoever
 /// could read the old one.
 VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iBytes);

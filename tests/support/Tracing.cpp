@@ -63,10 +63,11 @@ testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, 
                Succeeded(iCall);
     });
     if (renamed == calls.end()) return testing::AssertionFailure() << "nothing is renamed to " << iFile;
-    // The draft is the first path that the rename names.
+    // The draft is the first path that the rename names, from the folder that the traced program ran in, which is
+    // the test's.
     const std::size_t quote = renamed->find('"');
     const std::string named = renamed->substr(quote + 1, renamed->find('"', quote + 1) - quote - 1);
-    const std::filesystem::path draft = iFolder / std::filesystem::path(named).filename();
+    const std::filesystem::path draft = std::filesystem::weakly_canonical(std::filesystem::absolute(named));
 
     const auto written = std::find_if(std::make_reverse_iterator(renamed), calls.rend(), [&](const std::string& iCall) {
         return iCall.starts_with("write(") && IsOn(iCall, draft);

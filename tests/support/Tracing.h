@@ -27,7 +27,7 @@ std::string PinnedDraft(const std::filesystem::path& iFile);
 
 /// Whether a trace written by `strace -f -y -e trace=write,fsync,fdatasync,/^rename` shows iFile replaced so that a
 /// crash at any moment leaves the old file or the new one whole: a draft written, flushed after its last write, renamed
-/// over iFile (as the process names it), and then the folder flushed (its real path).
+/// over iFile (as the process names it, from the test's own folder), and then the folder flushed (its real path).
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
                                            const std::filesystem::path& iFolder);
 
