@@ -76,6 +76,7 @@ constexpr mode_t kPlainCreate = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH 
 constexpr std::size_t kRandomLetters = 12;
 /// A name that is taken again and again is someone's doing, not chance.
 constexpr int kDraftAttempts = 16;
+
 /// The mask that the process's files are made through. The kernel shows it; asking umask itself means changing it for
 /// a moment, for every thread.
 mode_t CreationMask() {
