@@ -147,6 +147,13 @@ TEST(PrintSample, ReplacesTheVeryFileItIsGivenAndKeepsItPrivate) {
     EXPECT_THAT(ReadFile("$PATH.pdf"), StartsWith("%PDF"));
     EXPECT_EQ(fs::status("$PATH.pdf").permissions(), kPrivate);
     EXPECT_TRUE(fs::is_symlink("link.pdf"));
+
+    // A link to a file that is not there yet leads the output there, and stays.
+    fs::create_directory("prints");
+    fs::create_symlink("prints/new.pdf", "ahead.pdf");
+    ASSERT_EQ(RunSample("testpage ahead.pdf").status, 0);
+    EXPECT_THAT(ReadFile("prints/new.pdf"), StartsWith("%PDF"));
+    EXPECT_TRUE(fs::is_symlink("ahead.pdf"));
 }
 
 TEST(PrintSample, NoOneElseMayReadTheOutputBeforeItTakesItsPlace) {
