@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <random>
+#include <optional>
 #include <utility>
 
 #include "examples/print-sample/Options.h"
@@ -15,27 +14,35 @@ namespace fs = std::filesystem;
 
 namespace sample {
 
-StagedFile::StagedFile(std::string iDestination) : _name(std::move(iDestination)), _destination(_name) {
+StagedFile::StagedFile(std::string iDestination) : _name(std::move(iDestination)) {
+    // A link stays, and the file that it names takes the output, even one that is not there yet.
+    const std::optional<fs::path> destination = VUXFinalFile(_name);
+    if (!destination) Fail(std::strerror(errno));
+    _destination = *destination;
     std::error_code error;
     if (const fs::file_status existing = fs::status(_destination, error); fs::exists(existing)) {
         if (!fs::is_regular_file(existing)) Fail("Not a regular file");
-        if (!std::ofstream(_destination, std::ios::app)) Fail(std::strerror(errno));
-        if (fs::is_symlink(_destination)) _destination = fs::canonical(_destination);
+        if (!VUXIsWritable(_destination.string())) Fail(std::strerror(errno));
     }
-    _staged = _destination.parent_path() / (".print-sample-" + std::to_string(std::random_device()()));
-    if (!std::ofstream(_staged)) Fail(std::strerror(errno));
+    // Private until it is committed, whoever may read the destination. The job may remove the file and make it again
+    // by its name, so a folder of its own keeps everyone else away from that name.
+    const VUXDraft folder = VUXMakeDraftFolder(_destination.string());
+    if (folder.failure) Fail(folder.failure.message());
+    _folder = folder.path.Bytes();
+    const VUXDraft draft = VUXMakeDraft((_folder / _destination.filename()).string());
+    if (draft.failure) {
+        fs::remove(_folder, error);
+        Fail(draft.failure.message());
+    }
+    _staged = draft.path.Bytes();
 }
 
 StagedFile::~StagedFile() {
     std::error_code ignored;
-    fs::remove(_staged, ignored);
+    fs::remove_all(_folder, ignored);
 }
 
 void StagedFile::Commit() const {
-    std::error_code error;
-    if (const fs::file_status existing = fs::status(_destination, error); fs::exists(existing)) {
-        fs::permissions(_staged, existing.permissions(), error);
-    }
     const VUXReplacement replacement = VUXPlaceDraft(_staged.string(), _destination.string());
     if (replacement.failure) Fail(replacement.failure.message());
     // The output is there to be read; only a crash could still take it back.

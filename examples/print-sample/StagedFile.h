@@ -25,7 +25,8 @@ public:
 
 private:
     std::string _name;
-    std::filesystem::path _destination;  ///< Differs from the name when that is a link.
+    std::filesystem::path _destination;  ///< The file at the end of the name's links.
+    std::filesystem::path _folder;       ///< Its own, beside the destination.
     std::filesystem::path _staged;
 };
 

@@ -36,5 +36,6 @@ int VUXPrintXMLParsingTools::GetStringWithLocalDecimalChar(VUXUnicodeString& ioT
 }
 
 HRESULT VUXPrintXMLParsingTools::WriteXMLBufferToFile(const VUXUnicodeString& iBuffer, const VUXUnicodeString& iPath) {
-    return VUXWriteFile(iPath, iBuffer.Bytes());
+    // The file may be one that its user keeps: a write that fails half way must leave it as it was.
+    return VUXStoreFile(iPath, iBuffer.Bytes());
 }

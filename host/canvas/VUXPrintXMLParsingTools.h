@@ -19,6 +19,6 @@ public:
     /// Answers 0.
     static int GetStringWithLocalDecimalChar(VUXUnicodeString& ioText);
 
-    /// Replaces the file with the text in UTF-8.
+    /// Replaces the file with the text in UTF-8, as VUXStoreFile does: a failure leaves the earlier file whole.
     static HRESULT WriteXMLBufferToFile(const VUXUnicodeString& iBuffer, const VUXUnicodeString& iPath);
 };

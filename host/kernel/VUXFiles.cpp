@@ -1,17 +1,26 @@
 #include "host/kernel/VUXFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/kernel/VUXEnvironment.h"
+#include "host/kernel/VUXString.h"
 
 namespace fs = std::filesystem;
 
@@ -63,12 +72,95 @@ std::error_code FlushFolderOf(const fs::path& iPath) {
 constexpr int kMaxLinks = 40;
 constexpr mode_t kPermissions = S_IRWXU | S_IRWXG | S_IRWXO;
 constexpr mode_t kPlainCreate = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+/// Letters of a draft's name that chance picks: 71 bits, which no one guesses beforehand.
+constexpr std::size_t kRandomLetters = 12;
+/// A name that is taken again and again is someone's doing, not chance.
+constexpr int kDraftAttempts = 16;
 
-/// Those who could read the replaced file, in its group where the owner belongs to it, can read the new one as well.
-std::error_code KeepAccess(int iDraft, const struct stat& iReplaced) {
-    // Only a member of the group may give it a file; anyone else's keeps the owner's group, as a plain create does.
-    if (fchown(iDraft, static_cast<uid_t>(-1), iReplaced.st_gid) != 0) errno = 0;
-    return fchmod(iDraft, iReplaced.st_mode & kPermissions) == 0 ? std::error_code() : LastError();
+/// The mask that the process's files are made through. The kernel shows it; asking umask itself means changing it for
+/// a moment, for every thread.
+mode_t CreationMask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("Umask:")) continue;
+        const std::size_t digits = line.find_first_of("01234567");
+        unsigned mask = 0;
+        if (digits != std::string::npos &&
+            std::from_chars(line.data() + digits, line.data() + line.size(), mask, 8).ec == std::errc()) {
+            return static_cast<mode_t>(mask);
+        }
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+std::string RandomLetters() {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, kRandomLetters> bytes{};
+    if (getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+        std::random_device device;
+        std::ranges::generate(bytes, [&] { return static_cast<unsigned char>(device()); });
+    }
+    std::string letters;
+    for (const unsigned char byte : bytes) letters += kLetters[byte % kLetters.size()];
+    return letters;
+}
+
+/// A name that begins with a dot is left out of a folder's listing, and one that ends in random letters has no
+/// extension that a reader of the folder looks for. It shows the file's name, in characters that no shell, script or
+/// message takes for anything else.
+fs::path DraftPath(const fs::path& iFile) {
+    constexpr std::size_t kLongestName = 255;
+    std::string name = iFile.filename().string();
+    name.resize(std::min(name.size(), kLongestName - kRandomLetters - 2));
+    const auto isPlain = [](char iByte) {
+        return (iByte >= 'a' && iByte <= 'z') || (iByte >= 'A' && iByte <= 'Z') || (iByte >= '0' && iByte <= '9') ||
+               iByte == '.' || iByte == '-';
+    };
+    std::ranges::replace_if(name, std::not_fn(isPlain), '_');
+    const std::string draft = "." + name + "." + RandomLetters();
+    return iFile.has_parent_path() ? iFile.parent_path() / draft : fs::path(draft);
+}
+
+/// An open draft, for its owner alone; -1 with errno set when the folder makes none. Whatever stands at a name that
+/// is taken, a link among them, is left as it is.
+int OpenDraft(const fs::path& iFile, std::string& oDraft) {
+    for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+        oDraft = DraftPath(iFile).string();
+        const int file = open(oDraft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+/// Gives the draft the owner of the file that it replaces, and answers whether it has it now: only a user allowed to
+/// give files away may.
+bool TakeOwner(int iDraft, const struct stat& iReplaced) {
+    return iReplaced.st_uid == geteuid() || fchown(iDraft, iReplaced.st_uid, static_cast<gid_t>(-1)) == 0;
+}
+
+/// Those who could read or write the replaced file can do so with the new one, and no one else. Only a member of the
+/// group may give it a file; anyone else's keeps the group that the system gives it, and so none of the group's
+/// rights, which were meant for another. A file system without modes keeps its own.
+void TakeGroupAndMode(int iDraft, const struct stat& iReplaced) {
+    mode_t mode = iReplaced.st_mode & kPermissions;
+    struct stat draft {};
+    if (fchown(iDraft, static_cast<uid_t>(-1), iReplaced.st_gid) != 0 &&
+        (fstat(iDraft, &draft) != 0 || draft.st_gid != iReplaced.st_gid)) {
+        mode &= ~S_IRWXG;
+    }
+    fchmod(iDraft, mode);
+}
+
+/// The new file is read by whoever could read the old one, or for a new file by whoever a plain create would let.
+void TakeAccess(int iDraft, const struct stat* iReplaced) {
+    if (!iReplaced) {
+        fchmod(iDraft, kPlainCreate & ~CreationMask());
+        return;
+    }
+    TakeOwner(iDraft, *iReplaced);
+    TakeGroupAndMode(iDraft, *iReplaced);
 }
 
 VUXReplacement Discard(const fs::path& iDraft, std::error_code iFailure) {
@@ -81,6 +173,93 @@ VUXReplacement Rename(const fs::path& iDraft, const fs::path& iPath) {
     if (rename(iDraft.c_str(), iPath.c_str()) != 0) return Discard(iDraft, LastError());
     return {{}, FlushFolderOf(iPath)};
 }
+
+/// Fills an open draft, flushes it and gives it the file's place.
+VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes) {
+    std::error_code failure = WriteAll(iFile, iBytes);
+    if (!failure) failure = Flush(iFile);
+    failure = Close(iFile, failure);
+    return failure ? Discard(iDraft, failure) : Rename(iDraft, iPath);
+}
+
+std::error_code WriteAllAt(int iFile, std::string_view iBytes, off_t iOffset) {
+    while (!iBytes.empty()) {
+        const ssize_t written = pwrite(iFile, iBytes.data(), iBytes.size(), iOffset);
+        if (written == 0) return std::make_error_code(std::errc::io_error);
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) {
+            iBytes.remove_prefix(written);
+            iOffset += written;
+        }
+    }
+    return {};
+}
+
+/// How writing a file where it stands fared.
+struct InPlace {
+    std::error_code failure;
+    bool isUntouched = true;  ///< The file holds its old bytes, all of them and nothing more.
+};
+
+/// The bytes past the old end go first, and reach the disk, before any old byte is written over: a full disk or a
+/// size limit then stops the write while the old text is whole, and the file is cut back to it.
+std::error_code MakeRoom(int iFile, off_t iOldSize, std::string_view iBytes) {
+    if (std::cmp_less_equal(iBytes.size(), iOldSize)) return {};
+    std::error_code failure = WriteAllAt(iFile, iBytes.substr(static_cast<std::size_t>(iOldSize)), iOldSize);
+    if (!failure) failure = Flush(iFile);
+    if (failure && ftruncate(iFile, iOldSize) != 0) errno = 0;
+    return failure;
+}
+
+InPlace WriteOver(int iFile, std::string_view iBytes) {
+    struct stat status {};
+    if (fstat(iFile, &status) != 0) return {LastError()};
+    // Only a regular file can have its room made; anything else in its place since is no file of the user's.
+    if (!S_ISREG(status.st_mode)) return {std::make_error_code(std::errc::invalid_argument)};
+    if (const std::error_code failure = MakeRoom(iFile, status.st_size, iBytes)) return {failure};
+
+    InPlace written{{}, false};
+    const std::size_t overlap = std::min(iBytes.size(), static_cast<std::size_t>(status.st_size));
+    written.failure = WriteAllAt(iFile, iBytes.substr(0, overlap), 0);
+    if (!written.failure && std::cmp_less(iBytes.size(), status.st_size) &&
+        ftruncate(iFile, static_cast<off_t>(iBytes.size())) != 0) {
+        written.failure = LastError();
+    }
+    if (!written.failure) written.failure = Flush(iFile);
+    return written;
+}
+
+/// For a file that no draft can take the place of. A link put in its place since is not followed, and a pipe does not
+/// keep the caller waiting.
+InPlace WriteInPlace(const fs::path& iFile, std::string_view iBytes) {
+    const int file = open(iFile.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return {LastError()};
+    InPlace written = WriteOver(file, iBytes);
+    written.failure = Close(file, written.failure);
+    return written;
+}
+
+HRESULT ReportInPlace(const fs::path& iFile, const InPlace& iWritten) {
+    if (!iWritten.failure) return S_OK;
+    const std::string file = VUXEscapeControls(iFile.string());
+    const std::string reason = iWritten.failure.message();
+    if (iWritten.isUntouched) {
+        std::fprintf(stderr, "The file %s keeps its earlier text: %s\n", file.c_str(), reason.c_str());
+    } else {
+        std::fprintf(stderr, "The file %s may not hold its new text whole: %s\n", file.c_str(), reason.c_str());
+    }
+    return E_FAIL;
+}
+
+/// In a sticky folder that others may write, anyone may have put a file at a name the user is to write, or a second
+/// name of one of the user's own files. The system guards such folders so where it is asked to.
+bool IsSharedSticky(const fs::path& iFile, struct stat& oFolder) {
+    const fs::path folder = iFile.has_parent_path() ? iFile.parent_path() : fs::path(".");
+    return stat(folder.c_str(), &oFolder) == 0 && (oFolder.st_mode & S_ISVTX) &&
+           (oFolder.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+bool IsFolderRefusal(int iError) { return iError == EACCES || iError == EPERM; }
 
 }  // namespace
 
@@ -191,22 +370,36 @@ HRESULT VUXWriteFile(const VUXUnicodeString& iPath, std::string_view iBytes, VUX
     return E_FAIL;
 }
 
-VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes,
-                              VUXDraftAccess iAccess) {
-    const fs::path draft = VUXNativePath(iDraft);
+VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath) {
+    std::string draft;
+    const int file = OpenDraft(VUXNativePath(iPath), draft);
+    if (file < 0) return {{}, LastError()};
+    close(file);
+    return {draft, {}};
+}
+
+VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath) {
     const fs::path path = VUXNativePath(iPath);
-    struct stat replaced {};
-    const bool keepsAccess = iAccess == VUXDraftAccess::Replaced && stat(path.c_str(), &replaced) == 0;
-    // A new file is made as any other, through the umask.
-    const mode_t created = iAccess == VUXDraftAccess::Replaced && !keepsAccess ? kPlainCreate : S_IRUSR | S_IWUSR;
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
-    // What stands in the draft's place is not this draft, and stays.
+    for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+        const fs::path folder = DraftPath(path);
+        if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+            // The mask may have taken the owner's own rights away.
+            if (chmod(folder.c_str(), S_IRWXU) == 0) return {folder.string(), {}};
+            const std::error_code failure = LastError();
+            rmdir(folder.c_str());
+            return {{}, failure};
+        }
+        if (errno != EEXIST) break;
+    }
+    return {{}, LastError()};
+}
+
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
+    const fs::path path = VUXNativePath(iPath);
+    std::string draft;
+    const int file = OpenDraft(path, draft);
     if (file < 0) return {LastError(), {}};
-    std::error_code failure = keepsAccess ? KeepAccess(file, replaced) : std::error_code();
-    if (!failure) failure = WriteAll(file, iBytes);
-    if (!failure) failure = Flush(file);
-    failure = Close(file, failure);
-    return failure ? Discard(draft, failure) : Rename(draft, path);
+    return FillDraft(file, draft, path, iBytes);
 }
 
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
@@ -214,30 +407,56 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
     if (!file) return E_FAIL;
     struct stat status {};
     const bool exists = stat(file->c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) return E_FAIL;
+
+    struct stat folder {};
+    const bool isShared = IsSharedSticky(*file, folder);
+    if (exists && isShared && status.st_uid != geteuid() && status.st_uid != folder.st_uid) {
+        std::fprintf(stderr, "The file %s is not written: it is another user's, in a folder that others may write\n",
+                     VUXEscapeControls(file->string()).c_str());
+        return E_FAIL;
+    }
     if (exists && !S_ISREG(status.st_mode)) return VUXWriteFile(file->string(), iBytes);
     if (exists && !VUXIsWritable(file->string())) return E_FAIL;
-    // A draft of this process's number is left only by a crash of an earlier process of that number. Its name ends
-    // in no extension that a folder's listing looks for.
-    const std::string draft = file->string() + "." + std::to_string(getpid());
-    VUXDeleteFile(draft);
-    const std::error_code failure = VUXReplaceFile(file->string(), draft, iBytes, VUXDraftAccess::Replaced).failure;
-    // A shared folder may let its users write their files but make no new name, or take no other's file away. The
-    // file is then written where it stands, as it always could be, rather than not at all.
-    const bool isRefusedByTheFolder =
-        failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted;
-    if (exists && isRefusedByTheFolder) return VUXWriteFile(file->string(), iBytes);
-    return failure ? E_FAIL : S_OK;
+    // Every name of the file is to keep the new text; in a shared folder, a second name may be anyone's doing.
+    if (exists && status.st_nlink > 1 && !isShared) return ReportInPlace(*file, WriteInPlace(*file, iBytes));
+
+    std::string draft;
+    const int made = OpenDraft(*file, draft);
+    if (made < 0) {
+        if (exists && IsFolderRefusal(errno)) return ReportInPlace(*file, WriteInPlace(*file, iBytes));
+        return E_FAIL;
+    }
+    if (exists && !TakeOwner(made, status)) {
+        close(made);
+        unlink(draft.c_str());
+        return ReportInPlace(*file, WriteInPlace(*file, iBytes));
+    }
+    if (exists) {
+        TakeGroupAndMode(made, status);
+    } else {
+        TakeAccess(made, nullptr);
+    }
+    return FillDraft(made, draft, *file, iBytes).failure ? E_FAIL : S_OK;
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {
     const fs::path draft = VUXNativePath(iDraft);
+    const fs::path path = VUXNativePath(iPath);
     // The system flushes a file's bytes through any descriptor of it, and a draft made read-only still opens so. A
-    // pipe in the draft's place must not keep the caller waiting, and a link there would take the file's place
-    // itself, naming whatever its maker chose.
+    // pipe in the draft's place must not keep the caller waiting.
     const int file = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0) return Discard(draft, LastError());
+    if (file < 0) return {LastError(), {}};
+    // Whatever else stands at the draft's name was put there by someone else, and stays.
+    struct stat status {};
+    if (fstat(file, &status) != 0) return {Close(file, LastError()), {}};
+    if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+        return {Close(file, std::make_error_code(std::errc::operation_not_permitted)), {}};
+    }
+    struct stat replaced {};
+    TakeAccess(file, stat(path.c_str(), &replaced) == 0 ? &replaced : nullptr);
     const std::error_code failure = Close(file, Flush(file));
-    return failure ? Discard(draft, failure) : Rename(draft, VUXNativePath(iPath));
+    return failure ? Discard(draft, failure) : Rename(draft, path);
 }
 
 VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {

@@ -77,26 +77,40 @@ struct VUXReplacement {
     std::error_code unflushedFolder;
 };
 
-/// Who may read and write the file that a draft becomes.
-enum class VUXDraftAccess {
-    Owner,     ///< Its owner alone.
-    Replaced,  ///< Whoever could the file that it replaces, or for a new file whoever a plain create lets.
+/// A new, empty file for its owner alone, in the folder of the file that it is to replace, under a hidden name that no
+/// file had: nothing that stands in that folder is opened, followed or removed to make it.
+struct VUXDraft {
+    VUXUnicodeString path;  ///< Empty when there is none.
+    std::error_code failure;
 };
 
-/// Writes the bytes into iDraft, a new file in iPath's folder, and gives it iPath's place. Fails when the draft
-/// exists.
-VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, const VUXUnicodeString& iDraft, std::string_view iBytes,
-                              VUXDraftAccess iAccess = VUXDraftAccess::Owner);
+/// Makes a draft for iPath, which is taken as it is: the caller follows its links first.
+VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath);
 
-/// Stores a document that the user keeps in a file of its own, such as a description, through a draft beside the file
-/// at the end of iPath's links: the links stay, the file keeps who may read it, and a failure or a crash leaves the old
-/// bytes or the new ones, whole. A file that the user may not write is refused; a device or a pipe, which nothing can
-/// take the place of, is written through, and so is a file whose folder refuses the draft or its rename, as a shared
-/// folder may. E_FAIL when the bytes are not stored.
+/// A new folder for its owner alone, beside iPath under a hidden name that no file had, for a draft that others write
+/// by its name and may remove and make again meanwhile: no other user can reach it there, whatever its mode, nor put
+/// anything in its place.
+VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath);
+
+/// Writes the bytes into a draft for iPath and gives it iPath's place. The new file is for its owner alone, whoever
+/// could read the old one.
+VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iBytes);
+
+/// Stores a document that the user keeps in a file of its own, such as a description, at the end of iPath's links:
+/// the links stay, and a failure or a crash leaves the old bytes or the new ones, whole. The new text goes through a
+/// draft that takes the file's owner, group and permissions. Where no draft can, the file is written where it stands,
+/// and keeps its old bytes until the room for the new ones is made: for a file of several names, which all keep the
+/// new text; a file of another user that the draft cannot be given to; and a folder that lets its users write their
+/// files but make no new name. A file that the user may not write is refused, and so is another user's in a sticky
+/// folder that others may write, which anyone may have put there; a device or a pipe, which nothing can take the place
+/// of, is written through. E_FAIL when the bytes are not stored; a failure of the file written where it stands is told
+/// in a line on standard error.
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 
-/// Gives iPath's place to a draft in its folder that others wrote and closed, as VUXReplaceFile does. Fails when the
-/// draft is a link.
+/// Gives iPath's place to a draft that VUXMakeDraft made for it, once others wrote and closed it, as VUXReplaceFile
+/// does. The new file takes the owner, group and permissions of the one it replaces where it can, or for a new file
+/// those that a plain create gives. Fails when the draft is not a regular file of this user: a link there would take
+/// the file's place itself, naming whatever its maker chose.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// How making a folder fared.

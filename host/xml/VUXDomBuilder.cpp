@@ -1,7 +1,6 @@
 #include "host/xml/VUXDomBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "host/kernel/VUXFiles.h"
 #include "host/xml/DomTree.h"
@@ -114,12 +113,11 @@ HRESULT VUXIXMLDOMDocumentBuilder::Write(const VUXIDOMNode_var& iNode, VUXUnicod
 HRESULT VUXIXMLDOMDocumentBuilder::WriteToFile(const VUXIDOMNode_var& iNode, const VUXUnicodeString& iPath,
                                                const VUXXMLOptions& iOptions) const {
     if (const HRESULT status = CheckWriting(iNode, iOptions); FAILED(status)) return status;
-    // Straight to the file: the text of a large drawing is as big as its tree.
-    std::ofstream file(VUXNativePath(iPath), std::ios::binary);
-    pugi::xml_writer_stream writer(file);
+    // The whole text first: the file may be one that its user keeps, which a write that fails half way must leave as
+    // it was, and which is written where it stands only once the room for the new text is made.
+    TextWriter writer;
     Print(iNode, writer);
-    file.close();
-    return file ? S_OK : E_FAIL;
+    return VUXStoreFile(iPath, writer.text);
 }
 
 HRESULT CreateVUXIXMLDOMDocumentBuilder(VUXIXMLDOMDocumentBuilder_var& oBuilder, const CLSID& iImplementation) {

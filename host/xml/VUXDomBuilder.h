@@ -64,6 +64,7 @@ class VUXIXMLDOMDocumentBuilder : public VUXBaseUnknown {
 
     /// A document is written with an XML declaration, any other node without.
     HRESULT Write(const VUXIDOMNode_var& iNode, VUXUnicodeString& oText, const VUXXMLOptions& iOptions = {}) const;
+    /// The same text, stored as VUXStoreFile stores a file: a failure leaves the earlier file whole.
     HRESULT WriteToFile(const VUXIDOMNode_var& iNode, const VUXUnicodeString& iPath,
                         const VUXXMLOptions& iOptions = {}) const;
 };

@@ -116,7 +116,8 @@ HRESULT VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(const VUXUnicod
                                                                  const VUXUnicodeString& iOutputPath) {
     std::string text;
     const HRESULT status = Convert(iSvgPath, text);
-    return FAILED(status) ? status : VUXWriteFile(iOutputPath, text);
+    // The output may be the user's earlier copy: a write that fails half way must leave it as it was.
+    return FAILED(status) ? status : VUXStoreFile(iOutputPath, text);
 }
 
 HRESULT VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(const VUXUnicodeString& iSvgPath, char*& oText) {

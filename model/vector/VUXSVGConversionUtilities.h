@@ -15,6 +15,7 @@ class VUXPRT_API VUXSVGConversionUtilities {
 public:
     VUXSVGConversionUtilities() = delete;
 
+    /// An output that cannot be written whole keeps its earlier bytes.
     static HRESULT ChangeImageLinkIntoImageEmbed(const VUXUnicodeString& iSvgPath, const VUXUnicodeString& iOutputPath);
     /// The text ends with a zero, and is the caller's to `delete[]`.
     static HRESULT ChangeImageLinkIntoImageEmbed(const VUXUnicodeString& iSvgPath, char*& oText);

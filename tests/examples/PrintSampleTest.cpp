@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -182,6 +183,56 @@ TEST(PrintSample, ReplacesTheVeryFileItIsGivenAndKeepsItPrivate) {
     EXPECT_THAT(ReadFile("$PATH.pdf"), StartsWith("%PDF"));
     EXPECT_EQ(fs::status("$PATH.pdf").permissions(), kPrivate);
     EXPECT_TRUE(fs::is_symlink("link.pdf"));
+
+    // A link to a file that is not there yet leads the output there, and stays.
+    fs::create_directory("prints");
+    fs::create_symlink("prints/new.pdf", "ahead.pdf");
+    ASSERT_EQ(RunSample("testpage ahead.pdf").status, 0);
+    EXPECT_THAT(ReadFile("prints/new.pdf"), StartsWith("%PDF"));
+    EXPECT_TRUE(fs::is_symlink("ahead.pdf"));
+}
+
+TEST(PrintSample, NoOneElseMayReadTheOutputBeforeItTakesItsPlace) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so the output is not seen while it is written";
+    const std::string sample = " '" + (BinaryDirectory() / "print-sample").string() + "'";
+    WriteFile("in.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="5" height="5"/></svg>)");
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr fs::perms kShared = kPrivate | fs::perms::group_read | fs::perms::others_read;
+    const std::pair<const char*, const char*> kJobs[] = {{"in.svg", "out.ps"},
+                                                         {"testpage", "out.pdf"},
+                                                         {"solid", "out.svg"},
+                                                         {"sheet", "out.png"},
+                                                         {"sheet", "out.emf"}};
+    for (const auto& [input, output] : kJobs) {
+        SCOPED_TRACE(output);
+        // The job is stopped as it commits, when the whole output is written under its staged name.
+        const std::string folder = PinnedDraft(fs::canonical(".") / output);
+        const std::string staged = PinnedDraft(fs::path(folder) / output);
+        std::string tracer = TracerCommand() + " -f -o /dev/null";
+        for (const std::string& option : PinnedDraftNames()) tracer += " '" + option + "'";
+        const CommandResult stopped =
+            RunCommand("umask 022; " + tracer + " -P '" + staged + "' -e inject=fchmod:signal=SIGKILL:when=1" + sample +
+                       " " + input + " " + output);
+        EXPECT_NE(stopped.status, 0);
+        ASSERT_TRUE(fs::exists(staged)) << stopped.output;
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(staged).permissions() & ~kShared, fs::perms::none);
+        if (CanBecomeAnotherUser()) {
+            AsAnotherUser([&] { EXPECT_FALSE(std::ifstream(staged)); });
+        }
+        fs::remove_all(folder);
+
+        // Once committed, the output is read as a plain create lets, or as the file it replaces let.
+        ASSERT_EQ(RunCommand("umask 022;" + sample + " " + input + " " + output).status, 0);
+        EXPECT_EQ(fs::status(output).permissions(), kShared);
+        fs::permissions(output, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(RunCommand("umask 077;" + sample + " " + input + " " + output).status, 0);
+        EXPECT_EQ(fs::status(output).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::remove(output);
+    }
 }
 
 }  // namespace

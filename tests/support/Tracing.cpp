@@ -38,13 +38,21 @@ bool CanTrace() { return RunCommand(TracerCommand() + " -D -f -o /dev/null true"
 
 std::vector<std::string> Tracer() {
     const char* options = std::getenv("ASAN_OPTIONS");
-    return {"strace", "-E", std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0"};
+    return {"strace", "-E",
+            std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0:verify_asan_link_order=0"};
 }
 
 std::string TracerCommand() {
     std::string command;
     for (const std::string& word : Tracer()) command += " '" + word + "'";
     return command;
+}
+
+std::vector<std::string> PinnedDraftNames() { return {"-E", "LD_PRELOAD=" VUX_PINNED_RANDOM}; }
+
+std::string PinnedDraft(const std::filesystem::path& iFile) {
+    // For a name of letters, digits, dots, dashes and underscores.
+    return (iFile.parent_path() / ("." + iFile.filename().string() + ".AAAAAAAAAAAA")).string();
 }
 
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
@@ -55,10 +63,11 @@ testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, 
                Succeeded(iCall);
     });
     if (renamed == calls.end()) return testing::AssertionFailure() << "nothing is renamed to " << iFile;
-    // The draft is the first path that the rename names.
+    // The draft is the first path that the rename names, from the folder that the traced program ran in, which is
+    // the test's.
     const std::size_t quote = renamed->find('"');
     const std::string named = renamed->substr(quote + 1, renamed->find('"', quote + 1) - quote - 1);
-    const std::filesystem::path draft = iFolder / std::filesystem::path(named).filename();
+    const std::filesystem::path draft = std::filesystem::weakly_canonical(std::filesystem::absolute(named));
 
     const auto written = std::find_if(std::make_reverse_iterator(renamed), calls.rend(), [&](const std::string& iCall) {
         return iCall.starts_with("write(") && IsOn(iCall, draft);

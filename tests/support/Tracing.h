@@ -14,14 +14,20 @@ namespace vuxtest {
 bool CanTrace();
 
 /// The words that start strace with what every traced test program needs: the leak checker of a sanitized build
-/// cannot run under a tracer, so it is switched off.
+/// cannot run under a tracer, so it is switched off, and a library may be loaded before the sanitizer's.
 std::vector<std::string> Tracer();
 /// The same, as the start of a shell command.
 std::string TracerCommand();
 
+/// Tracer options that make the traced program draw only zeros for its random bytes, so that the names of its drafts
+/// are known beforehand and the tracer can make calls on them fail.
+std::vector<std::string> PinnedDraftNames();
+/// The name that a draft for iFile takes then.
+std::string PinnedDraft(const std::filesystem::path& iFile);
+
 /// Whether a trace written by `strace -f -y -e trace=write,fsync,fdatasync,/^rename` shows iFile replaced so that a
 /// crash at any moment leaves the old file or the new one whole: a draft written, flushed after its last write, renamed
-/// over iFile (as the process names it), and then the folder flushed (its real path).
+/// over iFile (as the process names it, from the test's own folder), and then the folder flushed (its real path).
 testing::AssertionResult IsReplacedDurably(const std::filesystem::path& iTrace, const std::string& iFile,
                                            const std::filesystem::path& iFolder);
 

@@ -283,10 +283,8 @@ HRESULT SettingStore::SaveLocked(const fs::path& iFile, std::error_code iUnflush
 
     // A reader must never meet a half-written file, nor a crash leave one, so the new one takes the old one's place
     // in one step. A linked repository stays linked: the file that the link names is the one replaced, in its own
-    // folder. A draft of this process's number is left only by a crash of an earlier process of that number.
-    const std::string draft = iFile.string() + "." + std::to_string(getpid());
-    VUXDeleteFile(draft);
-    VUXReplacement replacement = VUXReplaceFile(iFile.string(), draft, FormatSettings(reading.contents));
+    // folder.
+    VUXReplacement replacement = VUXReplaceFile(iFile.string(), FormatSettings(reading.contents));
     if (replacement.failure) {
         ReportNotSaved(iFile, replacement.failure.message());
         return E_FAIL;

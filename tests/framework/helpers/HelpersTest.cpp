@@ -14,6 +14,7 @@
 #include "host/fonts/VUXFont.h"
 #include "host/scene/supports/VUXSupport.h"
 #include "tests/support/CommaLocale.h"
+#include "tests/support/KeptFile.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/XmlText.h"
 
@@ -60,6 +61,13 @@ TEST(XmlHelpersTest, AWrittenBufferIsParsedWalkedAndExtended) {
     EXPECT_EQ(text, "é<&");
     EXPECT_EQ(GetNextNode(node, node, text), E_FAIL);
     EXPECT_EQ(GetValue(node, text), E_FAIL);
+}
+
+TEST(XmlHelpersTest, AWriteThatTheDiskCutsLeavesTheEarlierFile) {
+    const std::string path = SandboxPath("kept/list.xml");
+    std::filesystem::create_directories(SandboxPath("kept"));
+    EXPECT_TRUE(KeepsTheEarlierFileWhenCut(
+        path, [&] { return WriteXMLBufferToFile("<list>" + std::string(8000, 'x') + "</list>", path); }));
 }
 
 TEST(XmlHelpersTest, StreamsWithoutADocumentFailAndAreClosed) {

@@ -1,7 +1,12 @@
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/kernel/VUXCatalog.h"
 #include "host/kernel/VUXEnvironment.h"
@@ -73,14 +78,92 @@ TEST(Files, TakeEitherSeparatorAndReportFailures) {
     EXPECT_EQ(std::filesystem::status(temporary->Bytes()).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST(Files, ADraftThatIsALinkNeverTakesAFilesPlace) {
+namespace fs = std::filesystem;
+
+fs::perms PermissionsOf(const std::string& iPath) { return fs::status(iPath).permissions(); }
+
+TEST(Files, ADraftTakesAHiddenNameThatNoFileHadAndIsPrivate) {
+    const std::string file = WriteFile("printers/My plotter$\n.xml", "earlier");
+    const VUXDraft first = VUXMakeDraft(file);
+    const VUXDraft second = VUXMakeDraft(file);
+    ASSERT_FALSE(first.failure);
+    ASSERT_FALSE(second.failure);
+    EXPECT_NE(first.path, second.path);
+    for (const VUXDraft& draft : {first, second}) {
+        const fs::path path = draft.path.Bytes();
+        EXPECT_EQ(path.parent_path(), fs::path(file).parent_path());
+        // Hidden, without the extension that a listing of descriptions looks for, and nothing that a script or a
+        // message would take for something else.
+        EXPECT_THAT(path.filename().string(), testing::MatchesRegex("\\.My_plotter__\\.xml\\.[A-Za-z0-9]{12}"));
+        EXPECT_EQ(PermissionsOf(path), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(path), "");
+    }
+    EXPECT_EQ(ReadFile(file), "earlier");
+
+    // A name too long for a draft's letters still has one.
+    const std::string longest = WriteFile(std::string(255, 'n'), "earlier");
+    const VUXDraft draft = VUXMakeDraft(longest);
+    EXPECT_FALSE(draft.failure) << draft.failure.message();
+    EXPECT_EQ(fs::path(draft.path.Bytes()).filename().string().size(), 255u);
+}
+
+TEST(Files, AReplacedFileIsPrivateAndLeavesNoDraft) {
+    const std::string file = WriteFile("kept/Demo.json", "earlier");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const VUXReplacement replacement = VUXReplaceFile(file, "new");
+    EXPECT_FALSE(replacement.failure);
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(SandboxPath("kept")), {}), 1);
+}
+
+TEST(Files, ADraftThatIsALinkOrAnotherUsersNeverTakesAFilesPlace) {
     WriteFile("out.pdf", "earlier");
-    std::filesystem::create_symlink(WriteFile("elsewhere", "theirs"), SandboxPath(".draft"));
+    fs::create_symlink(WriteFile("elsewhere", "theirs"), SandboxPath(".draft"));
     EXPECT_TRUE(VUXPlaceDraft(SandboxPath(".draft"), SandboxPath("out.pdf")).failure);
-    EXPECT_FALSE(std::filesystem::is_symlink(SandboxPath("out.pdf")));
+    EXPECT_FALSE(fs::is_symlink(SandboxPath("out.pdf")));
     EXPECT_EQ(ReadFile(SandboxPath("out.pdf")), "earlier");
     EXPECT_EQ(ReadFile(SandboxPath("elsewhere")), "theirs");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SandboxPath(".draft"))));
+    // What stands at the draft's name is not this process's, and stays.
+    EXPECT_TRUE(fs::is_symlink(SandboxPath(".draft")));
+
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user's file is tried\n");
+        return;
+    }
+    const std::string theirs = WriteFile(".theirs", "theirs");
+    ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUser), 0);
+    EXPECT_TRUE(VUXPlaceDraft(theirs, SandboxPath("out.pdf")).failure);
+    EXPECT_EQ(ReadFile(SandboxPath("out.pdf")), "earlier");
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+}
+
+TEST(Files, APlacedDraftTakesTheAccessOfTheFileItReplacesOrOfAPlainCreate) {
+    const mode_t umaskBefore = umask(027);
+    const std::string existing = WriteFile("out/kept.pdf", "earlier");
+    constexpr fs::perms kGroup = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(existing, kGroup | fs::perms::others_read);
+    const bool asRoot = CanBecomeAnotherUser();
+    if (asRoot) {
+        ASSERT_EQ(chown(existing.c_str(), kAnotherUser, kAnotherUser), 0);
+    }
+    for (const std::string& destination : {existing, SandboxPath("out/new.pdf")}) {
+        const VUXDraft draft = VUXMakeDraft(destination);
+        ASSERT_FALSE(draft.failure);
+        ASSERT_EQ(VUXWriteFile(draft.path, "new"), S_OK);
+        EXPECT_FALSE(VUXPlaceDraft(draft.path, destination).failure);
+        EXPECT_EQ(ReadFile(destination), "new");
+    }
+    umask(umaskBefore);
+    EXPECT_EQ(PermissionsOf(existing), kGroup | fs::perms::others_read);
+    EXPECT_EQ(PermissionsOf(SandboxPath("out/new.pdf")), kGroup);
+    struct stat status {};
+    ASSERT_EQ(stat(existing.c_str(), &status), 0);
+    if (asRoot) {
+        EXPECT_EQ(status.st_uid, kAnotherUser);
+        EXPECT_EQ(status.st_gid, kAnotherUser);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(SandboxPath("out")), {}), 2);
 }
 
 // A script that writes a variable in another case must set the one the library reads, as it does on Windows.

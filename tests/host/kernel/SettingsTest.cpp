@@ -174,12 +174,12 @@ TracedSave SaveUnderStrace(const std::vector<std::string>& iOptions) {
     fs::remove(SandboxPath("answer"));
     fs::remove(trace);
     testing::internal::CaptureStderr();
-    // The tracer runs beside the process, which keeps its number, so that the draft's name is known beforehand.
-    EXPECT_TRUE(RerunsThrough([&](int iProcess) {
+    EXPECT_TRUE(RerunsThrough([&](int) {
         std::vector<std::string> words = Tracer();
         words.insert(words.end(), {"-D", "-f", "-o", trace});
+        for (const std::string& option : PinnedDraftNames()) words.push_back(option);
         for (std::string option : iOptions) {
-            for (const auto& [name, path] : {std::pair("{draft}", SettingsFile() + "." + std::to_string(iProcess)),
+            for (const auto& [name, path] : {std::pair("{draft}", PinnedDraft(SettingsFile())),
                                              std::pair("{folder}", fs::path(SettingsFile()).parent_path().string())}) {
                 if (const std::size_t at = option.find(name); at != std::string::npos) {
                     option.replace(at, std::string_view(name).size(), path);
@@ -753,6 +753,31 @@ TEST(Settings, ADraftThatTheSystemRefusesLeavesTheEarlierFileWholeAndSaysWhy) {
                              " are saved, but a crash may yet bring back the earlier ones: Input/output error\n");
     EXPECT_THAT(Saved(), ElementsAre(Pair("A", 1), Pair("B", 2)));
     EXPECT_THAT(SettingsFolder(), ElementsAre("Demo.json", "Demo.json.lock"));
+}
+
+TEST(Settings, ASaveRemovesNothingThatStandsAtItsDraftsName) {
+    if (IsRerun()) return SaveAChange();
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so the draft's name is not known beforehand";
+    const std::string draft = PinnedDraft(SettingsFile());
+    const std::string name = fs::path(draft).filename().string();
+    for (const bool isLink : {false, true}) {
+        StartFromTheEarlierFile();
+        if (isLink) {
+            fs::create_symlink(SandboxPath("theirs"), draft);
+        } else {
+            WriteFile("config/vuxprt/" + name, "theirs");
+        }
+        const TracedSave save = SaveUnderStrace({});
+        EXPECT_EQ(save.answer, "failed twice") << isLink;
+        EXPECT_THAT(save.said, testing::HasSubstr(" are not saved: File exists\n")) << isLink;
+        EXPECT_EQ(ReadFile(SettingsFile()), kEarlier) << isLink;
+        EXPECT_THAT(SettingsFolder(),
+                    testing::UnorderedElementsAre("Demo.json", "Demo.json.lock", name + (isLink ? " link" : "")));
+        if (!isLink) {
+            EXPECT_EQ(ReadFile(draft), "theirs");
+        }
+        EXPECT_FALSE(fs::exists(SandboxPath("theirs")));
+    }
 }
 
 TEST(Settings, AFirstSaveFlushesEachFolderThatItMakesIntoTheOneThatHoldsIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/KeptFile.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/XmlText.h"
 
@@ -36,6 +37,22 @@ TEST(Dom, WritesOnlyWhatWasAttachedWithAttributesInOrderAndEscaped) {
     EXPECT_EQ(value, "preset");
     EXPECT_EQ(child->GetAttribute("xlink:href", value), S_OK);
     EXPECT_EQ(value, "");
+}
+
+TEST(Dom, ASaveThatTheDiskCutsLeavesTheEarlierFile) {
+    VUXIDOMDocument_var document;
+    ASSERT_EQ(VUXIDOMImplementation().CreateDocument("", "root", nullptr, document), S_OK);
+    VUXIDOMElement_var root;
+    document->GetDocumentElement(root);
+    VUXIDOMText_var text;
+    document->CreateTextNode(std::string(8000, 'x'), text);
+    root->AppendChild(text);
+    const std::string path = SandboxPath("doc.xml");
+    EXPECT_TRUE(
+        KeepsTheEarlierFileWhenCut(path, [&] { return VUXIXMLDOMDocumentBuilder().WriteToFile(document, path); }));
+
+    ASSERT_EQ(VUXIXMLDOMDocumentBuilder().WriteToFile(document, path), S_OK);
+    EXPECT_EQ(ReadFile(path), XmlText(document));
 }
 
 TEST(Dom, RefusesWhatWouldBreakTheTree) {

@@ -10,6 +10,7 @@
 #include "host/kernel/VUXRef.h"
 #include "model/vector/FormatKeywords.h"
 #include "model/vector/VUXSVGConversionUtilities.h"
+#include "tests/support/KeptFile.h"
 #include "tests/support/Sandbox.h"
 
 namespace vuxtest {
@@ -68,6 +69,14 @@ TEST_F(SvgEmbedding, ReplacesTheLinksOfImagesAndNothingElse) {
 TEST_F(SvgEmbedding, AnApostropheInACommentHidesNoImage) {
     EXPECT_THAT(Embedded(R"(<!-- the <image element's link --><a xlink:href="a.png"/><image xlink:href="a.png"/>)"),
                 testing::HasSubstr(R"(<a xlink:href="a.png"/><image xlink:href="data:image/png)"));
+}
+
+TEST_F(SvgEmbedding, AnOutputThatTheDiskCutsKeepsItsEarlierBytes) {
+    const std::string input =
+        WriteFile("doc/in.svg", "<svg><!--" + std::string(8000, '-') + "--><image xlink:href=\"a.png\"/></svg>");
+    const std::string output = SandboxPath("doc/out.svg");
+    EXPECT_TRUE(KeepsTheEarlierFileWhenCut(
+        output, [&] { return VUXSVGConversionUtilities::ChangeImageLinkIntoImageEmbed(input, output); }));
 }
 
 TEST_F(SvgEmbedding, TurnsATiffPictureIntoJpegData) {

@@ -1,11 +1,14 @@
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "printers/descriptions/VUXPrinterUtility.h"
 #include "printers/manager/VUXPrintersSettingsCtl.h"
@@ -202,34 +205,238 @@ TEST(Description, ASavedOneIsOnTheDiskBeforeItTakesTheEarlierOnesPlace) {
     }
 }
 
-TEST(Description, AFolderThatRefusesADraftStillHasItsFileWrittenWhereItStands) {
+ino_t InodeOf(const std::string& iPath) {
+    struct stat status {};
+    return stat(iPath.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST(Description, OnlyAFolderThatRefusesADraftHasItsFileWrittenWhereItStands) {
     const std::string folder = SandboxPath("printers");
     if (IsRerun()) {
-        for (const char* name : kStores) EXPECT_EQ(Plotter(folder + "/" + name).SaveDescription(), 1) << name;
+        for (const char* name : kStores) {
+            WriteFile(std::string("answer ") + name,
+                      Plotter(folder + "/" + name).SaveDescription() ? "saved" : "failed");
+        }
         return;
     }
-    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so no folder can refuse a draft";
-    // A shared folder may let its users write the descriptions in it but make no new name there, or, when it is
-    // sticky, take no other user's file away.
-    for (const char* refusal : {"openat:error=EACCES", "/^rename:error=EPERM"}) {
-        SCOPED_TRACE(refusal);
-        for (const char* name : kStores) WriteFile(std::string("printers/") + name, kEarlier);
-        EXPECT_TRUE(RerunsThrough([&](int iProcess) {
-            std::vector<std::string> words = Tracer();
-            // The tracer runs beside the process, which keeps its number, so that the drafts' names are known.
-            words.insert(words.end(), {"-D", "-f", "-o", "/dev/null"});
-            for (const char* name : kStores) {
-                words.insert(words.end(), {"-P", folder + "/" + name + "." + std::to_string(iProcess)});
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so no draft can be refused";
+    fs::remove_all(folder);
+    constexpr fs::perms kShared =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    enum Outcome { kWrittenInPlace, kReplaced, kRefused };
+    // The system refuses a call on the draft, or someone made its name first: a file, a link or a pipe.
+    const struct {
+        const char* refusal;
+        const char* planted;
+        Outcome outcome;
+        fs::perms permissions;
+    } kCases[] = {
+        // A shared folder may let its users write the descriptions in it, but make no new name there.
+        {"openat:error=EACCES", "", kWrittenInPlace, kShared},
+        {"openat:error=EPERM", "", kWrittenInPlace, kShared},
+        // A file system without modes or groups refuses to set them; the draft keeps what it has.
+        {"fchmod:error=EPERM", "", kReplaced, kPrivate},
+        {"fchown:error=EPERM", "", kReplaced, kShared},
+        {"openat:error=EROFS", "", kRefused, kShared},
+        {"write:error=ENOSPC", "", kRefused, kShared},
+        {"/^rename:error=EPERM", "", kRefused, kShared},
+        {"", "file", kRefused, kShared},
+        {"", "link", kRefused, kShared},
+        {"", "pipe", kRefused, kShared},
+    };
+    for (const auto& [refusal, planted, outcome, permissions] : kCases) {
+        SCOPED_TRACE(std::string(refusal) + planted);
+        std::map<std::string, ino_t> inodes;
+        for (const char* name : kStores) {
+            const std::string file = WriteFile(std::string("printers/") + name, kEarlier);
+            fs::permissions(file, kShared);
+            inodes[name] = InodeOf(file);
+            const std::string draft = PinnedDraft(file);
+            if (planted == std::string_view("file"))
+                WriteFile(fs::relative(draft, SandboxPath(".")).string(), "theirs");
+            if (planted == std::string_view("link")) fs::create_symlink(SandboxPath("elsewhere"), draft);
+            if (planted == std::string_view("pipe")) {
+                ASSERT_EQ(mkfifo(draft.c_str(), 0666), 0);
             }
-            words.insert(words.end(), {"-e", std::string("inject=") + refusal, "--"});
+        }
+        EXPECT_TRUE(RerunsThrough([&](int) {
+            std::vector<std::string> words = Tracer();
+            words.insert(words.end(), {"-D", "-f", "-o", "/dev/null"});
+            std::ranges::copy(PinnedDraftNames(), std::back_inserter(words));
+            for (const char* name : kStores) words.insert(words.end(), {"-P", PinnedDraft(folder + "/" + name)});
+            if (*refusal) words.insert(words.end(), {"-e", std::string("inject=") + refusal});
+            words.push_back("--");
             return words;
         }));
         for (const char* name : kStores) {
-            EXPECT_EQ(ReadPrinter(folder + "/" + name).GetDescription(), "Plotter <é> 2") << name;
+            const std::string file = folder + "/" + name;
+            EXPECT_EQ(ReadFile(SandboxPath(std::string("answer ") + name)), outcome == kRefused ? "failed" : "saved")
+                << name;
+            if (outcome == kRefused) {
+                EXPECT_EQ(ReadFile(file), kEarlier) << name;
+            } else {
+                EXPECT_EQ(ReadPrinter(file).GetDescription(), "Plotter <é> 2") << name;
+            }
+            EXPECT_EQ(InodeOf(file) == inodes[name], outcome != kReplaced) << name;
+            EXPECT_EQ(PermissionsOf(file), permissions) << name;
+            const fs::path draft = PinnedDraft(file);
+            if (*planted) {
+                EXPECT_EQ(fs::symlink_status(draft).type(), planted == std::string_view("file") ? fs::file_type::regular
+                                                            : planted == std::string_view("link")
+                                                                ? fs::file_type::symlink
+                                                                : fs::file_type::fifo)
+                    << name;
+                if (planted == std::string_view("file")) {
+                    EXPECT_EQ(ReadFile(draft), "theirs");
+                }
+                fs::remove(draft);
+            }
         }
         EXPECT_THAT(FilesIn("printers"), testing::UnorderedElementsAreArray(kStores));
         fs::remove_all(folder);
     }
+}
+
+struct stat StatusOf(const std::string& iPath) {
+    struct stat status {};
+    EXPECT_EQ(stat(iPath.c_str(), &status), 0) << iPath;
+    return status;
+}
+
+/// Saves in a child process under a file-size limit, as a full disk would stop it, and answers what it said.
+std::string SaveUnderLimit(const std::string& iPath, rlim_t iBytes, int iExpected) {
+    const std::string said = SandboxPath("said");
+    InChildProcess([&] {
+        VUXPrinter printer = Plotter(iPath);
+        // What is said goes through a pipe, which the limit does not cut.
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        ASSERT_EQ(dup2(pipeEnds[1], STDERR_FILENO), STDERR_FILENO);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {iBytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_EQ(printer.SaveDescription(), iExpected);
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        close(pipeEnds[1]);
+        close(STDERR_FILENO);
+        char bytes[4096];
+        const ssize_t count = read(pipeEnds[0], bytes, sizeof bytes);
+        WriteFile("said", std::string(bytes, std::max<ssize_t>(count, 0)));
+    });
+    return ReadFile(said);
+}
+
+TEST(Description, AFileOfSeveralNamesIsWrittenWhereItStandsOnceItsRoomIsMade) {
+    for (const char* name : kStores) {
+        SCOPED_TRACE(name);
+        // The folder's name shows how the line of a refused save prints one.
+        const std::string file = WriteFile(std::string("a\nb/") + name, kEarlier);
+        const std::string other = SandboxPath(std::string("other ") + name);
+        fs::create_hard_link(file, other);
+        // The new text is longer than the earlier one: its room past the old end cannot be had.
+        EXPECT_EQ(SaveUnderLimit(file, 64, 0),
+                  "The file " + SandboxPath("a\\nb/") + name + " keeps its earlier text: File too large\n");
+        EXPECT_EQ(ReadFile(file), kEarlier);
+        EXPECT_EQ(StatusOf(file).st_size, static_cast<off_t>(std::string_view(kEarlier).size()));
+
+        ASSERT_EQ(Plotter(file).SaveDescription(), 1);
+        const std::string saved = ReadFile(file);
+        EXPECT_EQ(ReadFile(other), saved);
+        EXPECT_EQ(StatusOf(file).st_nlink, 2u);
+
+        // A shorter text needs no room: it is written over the longer one and the rest is cut, under a limit that
+        // the longer one is past.
+        constexpr rlim_t kLimit = 16 * 1024;
+        ASSERT_LT(saved.size(), kLimit);
+        WriteFile(std::string("a\nb/") + name, kEarlier + std::string(4 * kLimit, '\n'));
+        EXPECT_EQ(SaveUnderLimit(file, kLimit, 1), "");
+        EXPECT_EQ(ReadFile(other), saved);
+        EXPECT_EQ(FilesIn("a\nb"), std::vector<std::string>{name});
+        fs::remove(other);
+        fs::remove_all(SandboxPath("a\nb"));
+    }
+}
+
+TEST(Description, ASavedOneKeepsItsOwnerAndGroup) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no description of another user is tried\n");
+        return;
+    }
+    constexpr fs::perms kGroup = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const char* name : kStores) {
+        SCOPED_TRACE(name);
+        // An administrator saves a user's description: it stays the user's, through a draft given to them.
+        const std::string users = WriteFile(std::string("printers/") + name, kEarlier);
+        fs::permissions(users, kGroup);
+        ASSERT_EQ(chown(users.c_str(), kAnotherUser, kAnotherUser), 0);
+        const ino_t before = InodeOf(users);
+        ASSERT_EQ(Plotter(users).SaveDescription(), 1);
+        EXPECT_EQ(ReadPrinter(users).GetDescription(), "Plotter <é> 2");
+        EXPECT_EQ(StatusOf(users).st_uid, kAnotherUser);
+        EXPECT_EQ(StatusOf(users).st_gid, kAnotherUser);
+        EXPECT_EQ(PermissionsOf(users), kGroup);
+        EXPECT_NE(InodeOf(users), before);
+        EXPECT_THAT(FilesIn("printers"), testing::ElementsAre(name));
+
+        // A user who may write another's description, in a folder where a draft could be made, cannot give the draft
+        // away: the description is written where it stands and stays its owner's.
+        const std::string administrators = SharedFolder() + "/" + name;
+        WriteFile(fs::relative(administrators, SandboxPath(".")).string(), kEarlier);
+        fs::permissions(administrators,
+                        fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+        const ino_t shared = InodeOf(administrators);
+        AsAnotherUser([&] { EXPECT_EQ(Plotter(administrators).SaveDescription(), 1); });
+        EXPECT_EQ(ReadPrinter(administrators).GetDescription(), "Plotter <é> 2");
+        EXPECT_EQ(StatusOf(administrators).st_uid, 0u);
+        EXPECT_EQ(InodeOf(administrators), shared);
+        fs::remove_all(SandboxPath("printers"));
+        fs::remove(administrators);
+    }
+    EXPECT_THAT(FilesIn("shared"), testing::IsEmpty());
+}
+
+TEST(Description, WhatAnotherUserPutInASharedFolderIsNeitherWrittenNorFollowed) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user can put anything in a shared folder\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    for (const char* name : kStores) {
+        SCOPED_TRACE(name);
+        // Their file, which they would read, and their pipe, which would keep the save waiting.
+        for (const bool isPipe : {false, true}) {
+            const std::string planted = shared + "/" + name;
+            AsAnotherUser([&] {
+                if (isPipe) {
+                    ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0);
+                } else {
+                    WriteFile(fs::relative(planted, SandboxPath(".")).string(), "theirs");
+                    ASSERT_EQ(chmod(planted.c_str(), 0666), 0);
+                }
+            });
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Plotter(planted).SaveDescription(), 0);
+            EXPECT_EQ(
+                testing::internal::GetCapturedStderr(),
+                "The file " + planted + " is not written: it is another user's, in a folder that others may write\n");
+            if (!isPipe) {
+                EXPECT_EQ(ReadFile(planted), "theirs");
+            }
+            fs::remove(planted);
+        }
+
+        // A second name, in a shared folder, of a file that the user keeps elsewhere: only that name takes the text.
+        const std::string kept = WriteFile(std::string("kept ") + name, kEarlier);
+        const std::string linked = shared + "/" + name;
+        fs::create_hard_link(kept, linked);
+        ASSERT_EQ(Plotter(linked).SaveDescription(), 1);
+        EXPECT_EQ(ReadPrinter(linked).GetDescription(), "Plotter <é> 2");
+        EXPECT_EQ(ReadFile(kept), kEarlier);
+        fs::remove(linked);
+    }
+    EXPECT_THAT(FilesIn("shared"), testing::IsEmpty());
 }
 
 TEST(XmlDescription, FormsAndMarginsNeedAllTheirAttributes) {
