@@ -83,7 +83,7 @@ TEST_F(PrinterJob, ADocumentThatFailsToEndIsLoggedAsFailedEvenWithoutTheChosenLo
     device.ends = false;
     VUXListPtrVUXPrintImage list{&_page};
     EXPECT_EQ(device.Print(&list, _parameters), 0);
-    EXPECT_THAT(ReadFile(std::filesystem::temp_directory_path() / "print.log"), HasSubstr("Result: 0"));
+    EXPECT_THAT(ReadFile(PrivateTemporaryFolder() + "/print.log"), HasSubstr("Result: 0"));
     device.ends = true;
     EXPECT_EQ(device.Print(&list, _parameters), 1);
 }

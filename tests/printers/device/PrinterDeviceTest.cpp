@@ -165,7 +165,7 @@ TEST(DescribedPrinterDevice, AScriptThatSetsNothingRunsTwiceAndGetsATemporaryFil
     EXPECT_EQ(PrintLine(device), 1);
     EXPECT_EQ(ReadFile("log"), "run\nrun\n");
     const std::string file = std::getenv("VUXOUT");
-    EXPECT_THAT(file, StartsWith(SandboxPath("tmp/vuxout")));
+    EXPECT_THAT(file, StartsWith(PrivateTemporaryFolder() + "/vuxout"));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     fs::resize_file(file, 0);
@@ -186,7 +186,7 @@ TEST(DescribedPrinterDevice, TheDefaultScriptsWriteOneFileForEachSheet) {
     VUXPrinter printer = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice device(&printer);
     const auto report = [](const char* iName) {
-        return "\"Generated file written on " + SandboxPath("tmp/") + iName + "\"\n";
+        return "\"Generated file written on " + PrivateTemporaryFolder() + "/" + iName + "\"\n";
     };
     EXPECT_EQ(OutputOf([&] { PrintLine(device); }), report("vuxout.out"));
     VUXPrintLogManager::GetInstance()->SetDocumentSheetsCount(3);
@@ -202,7 +202,7 @@ TEST(DescribedPrinterDevice, TheDefaultScriptsTakeTheTemporaryFolderAsData) {
     const VUXPrinter printer = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice device(&printer);
     EXPECT_EQ(PrintLine(device), 1);
-    EXPECT_TRUE(IsPostscript(temporary + "/vuxout.out"));
+    EXPECT_TRUE(IsPostscript(PrivateTemporaryFolder(temporary) + "/vuxout.out"));
     EXPECT_FALSE(fs::exists("trap"));
 }
 
@@ -296,7 +296,7 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     VUXPrinter defaults = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice defaultDevice(&defaults);
     EXPECT_EQ(OutputOf([&] { EXPECT_EQ(PrintLine(defaultDevice), 1); }),
-              "\"Generated file written on " + SandboxPath("tmp/vuxout.out") + "\"\n");
+              "\"Generated file written on " + PrivateTemporaryFolder() + "/vuxout.out" + "\"\n");
     EXPECT_FALSE(fs::exists("trap"));
 }
 
@@ -333,7 +333,7 @@ TEST(DescribedPrinterDevice, NoScriptRunsUnderATemporaryFolderThatNoLineCanName)
              {DescribedBy("absent.plot_cfg"), WithScripts("echo run>> log", "echo x>> log")}) {
             VUXPrinterDevice device(&printer);
             EXPECT_EQ(PrintLine(device), 0) << name;
-            EXPECT_TRUE(fs::is_empty(temporary)) << name;
+            EXPECT_TRUE(fs::is_empty(PrivateTemporaryFolder(temporary))) << name;
             VUXPrinterDevice toFile(&printer, SandboxPath("out.ps"));
             EXPECT_EQ(PrintLine(toFile), 1) << name;
             EXPECT_TRUE(IsPostscript("out.ps")) << name;
