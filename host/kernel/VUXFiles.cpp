@@ -383,6 +383,20 @@ std::error_code JudgeExisting(const struct stat& iName, const OutputPlace& iPlac
     return {};
 }
 
+/// Where the system says that the open file is; nothing where it cannot say.
+std::optional<fs::path> OpenedPath(int iFile) {
+    std::error_code error;
+    fs::path opened = fs::read_symlink("/proc/self/fd/" + std::to_string(iFile), error);
+    return error ? std::nullopt : std::optional(std::move(opened));
+}
+
+/// Only the last part of the path was opened without following a link: a folder on the way that became a link since
+/// the path was followed would have led elsewhere.
+bool IsWhereFollowed(int iFile, const fs::path& iPath) {
+    const std::optional<fs::path> opened = OpenedPath(iFile);
+    return !opened || *opened == iPath;
+}
+
 }  // namespace
 
 bool VUXIsTrustedName(const fs::path& iPath) {
@@ -509,7 +523,13 @@ VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iSta
 
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (iStart == VUXOutputStart::Fresh || attempt > 0) {
-            if (const int file = create(); file >= 0) return opened(file);
+            if (const int file = create(); file >= 0) {
+                if (IsWhereFollowed(file, place.path)) return opened(file);
+                // Made where another user led it: it goes again, with nothing in it.
+                if (const std::optional<fs::path> made = OpenedPath(file)) unlink(made->c_str());
+                close(file);
+                return VUXOpenedOutput(Refusal());
+            }
             if (errno != EEXIST) return VUXOpenedOutput(LastError());
         }
         // Looked at without opening it as such, which a pipe would wait for.
@@ -534,6 +554,10 @@ VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iSta
         if (fstat(file, &status) != 0 || status.st_dev != seen.st_dev || status.st_ino != seen.st_ino) {
             close(file);
             continue;
+        }
+        if (!IsWhereFollowed(file, place.path)) {
+            close(file);
+            return VUXOpenedOutput(Refusal());
         }
         if (mustNotWait) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
         if (S_ISREG(status.st_mode) && iStart != VUXOutputStart::Append && ftruncate(file, 0) != 0) {
