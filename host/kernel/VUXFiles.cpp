@@ -400,8 +400,8 @@ bool IsWhereFollowed(int iFile, const fs::path& iPath) {
 }  // namespace
 
 bool VUXIsTrustedName(const fs::path& iPath) {
-    struct stat name {
-    }, folder{};
+    struct stat name {};
+    struct stat folder {};
     if (lstat(iPath.c_str(), &name) != 0 || stat(FolderOf(iPath).c_str(), &folder) != 0) return true;
     return IsTrusted(name, folder);
 }
@@ -541,9 +541,6 @@ VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iSta
         struct stat seen {};
         fstat(name, &seen);
         close(name);
-        // The name was emptied for the job: a file at it now was put there by someone, or could not be removed.
-        const bool isPlanted = iStart == VUXOutputStart::Fresh && S_ISREG(seen.st_mode) && seen.st_uid != geteuid();
-        if (isPlanted) return VUXOpenedOutput(Refusal());
         if (const std::error_code refusal = JudgeExisting(seen, place)) return VUXOpenedOutput(refusal);
 
         // Only the user's own pipe may keep the job waiting for a reader.

@@ -144,9 +144,9 @@ std::optional<std::filesystem::path> VUXTrustedRealPath(const std::filesystem::p
 enum class VUXOutputStart {
     Replace,  ///< What stands at the name is written over, and a missing file is made.
     Append,   ///< The same, writing after what the file holds.
-    /// The name was emptied for this job: the file is made anew, exclusively and without following a link, so that
-    /// anything that appears there meanwhile fails the job. A pipe or a device, which emptying leaves, is written
-    /// through as with Replace.
+    /// The name was emptied for this job: it is made anew, exclusively and without following a link, so that a link
+    /// that appears there meanwhile fails the job. Whatever else stands there then, a pipe or a device that emptying
+    /// leaves or a file that could not be removed, is judged as for Replace.
     Fresh,
 };
 
