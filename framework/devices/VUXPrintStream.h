@@ -27,8 +27,9 @@ public:
     /// Sets the fail state when the last bytes could not be written.
     void Close();
 
-    /// The next OpenWrite makes the file anew, exclusively, at a name that was emptied for the job: whatever appears
-    /// there meanwhile fails the job instead of receiving it.
+    /// The next OpenWrite makes the file anew, exclusively, at a name that was emptied for the job: a link that
+    /// appears there meanwhile fails the job instead of receiving it, as another user's file or pipe in a shared folder
+    /// does.
     void ExpectFreshName() { _isFreshName = true; }
     /// Why the last OpenWrite failed; none after a success.
     std::error_code GetOpenFailure() const { return _openFailure; }
