@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/kernel/VUXFiles.h"
@@ -14,7 +17,16 @@ namespace {
 constexpr const char* kExtensions[] = {".xml", ".plot_cfg"};
 
 VUXUnicodeString ScratchPath(const char* iExtension) {
-    static const VUXUnicodeString stem = VUXMakePath(VUXMMCFile::GetTmpDirectory(), "fuzz" + VUXNewIdentifier());
+    // The descriptions are written over and over by name, which only a folder of the user's alone makes safe.
+    static const VUXUnicodeString stem = [] {
+        std::string reason;
+        const std::optional<VUXUnicodeString> folder = VUXMMCFile::GetPrivateTmpDirectory(&reason);
+        if (!folder) {
+            std::cerr << "The temporary folder cannot be used: " << reason << '\n';
+            std::exit(1);
+        }
+        return VUXMakePath(*folder, "fuzz" + VUXNewIdentifier());
+    }();
     return stem + iExtension;
 }
 

@@ -1,10 +1,20 @@
 #include "framework/devices/VUXPrintFileDevice.h"
 
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
+#include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXString.h"
+
 namespace {
 
 bool IsWrittenByGenerator(const VUXPrintStream& iStream) {
     const VUXUnicodeString& language = iStream.GetLanguage();
     return language == "EMF" || language == "RASTER" || language == "SVG";
+}
+
+/// The job's user is told which file was refused, and why.
+void ReportUnwritable(const VUXUnicodeString& iPath, std::error_code iFailure) {
+    VUXPrintPropertiesManager::AddInfo(
+        kPrintInfoError, "Print: cannot write '" + VUXEscapeControls(iPath.Bytes()) + "': " + iFailure.message());
 }
 
 }  // namespace
@@ -31,7 +41,16 @@ VUXPrintFileDevice::~VUXPrintFileDevice() { SetFile(nullptr); }
 int VUXPrintFileDevice::Begin(const VUXPrintParameters&) {
     ForgetFailure();
     if (!_stream) return 0;
-    return IsWrittenByGenerator(*_stream) ? 1 : _stream->OpenWrite();
+    // Such a generator opens the file only once it draws: whatever would refuse it is reported now.
+    if (IsWrittenByGenerator(*_stream)) {
+        const VUXUnicodeString& path = _stream->GetPath();
+        const std::error_code refusal = path.IsEmpty() ? std::error_code() : VUXCheckOutput(path);
+        if (refusal) ReportUnwritable(path, refusal);
+        return refusal ? 0 : 1;
+    }
+    if (_stream->OpenWrite()) return 1;
+    ReportUnwritable(_stream->GetPath(), _stream->GetOpenFailure());
+    return 0;
 }
 
 void VUXPrintFileDevice::End() {

@@ -1,6 +1,5 @@
 #include "framework/diagnostics/VUXPrintLogManager.h"
 
-#include <fstream>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,8 +19,11 @@ namespace {
 constexpr const char* kOrientationNames[] = {"PORTRAIT", "LANDSCAPE"};
 constexpr const char* kUnitNames[] = {"MM", "METER", "CM", "KM", "FOOT", "INCH", "F_I_F64", "F_I_F16", "F_I_DEC"};
 
-/// In text mode, so that lines end as the platform's do.
-std::ofstream OpenToAppend(const VUXUnicodeString& iPath) { return std::ofstream(VUXNativePath(iPath), std::ios::app); }
+/// The log tells who printed what, so a new one is its owner's alone. Another user's link, file or pipe in a shared
+/// folder takes no record, and no pipe keeps the job waiting unless it is the user's own.
+VUXOpenedOutput OpenToAppend(const VUXUnicodeString& iPath) {
+    return VUXOpenOutput(iPath, VUXOutputStart::Append, VUXOutputAccess::Owner);
+}
 
 }  // namespace
 
@@ -62,17 +64,17 @@ void VUXPrintLogManager::EndPrintout(int iResult) {
 
 void VUXPrintLogManager::UpdateLogFilePath() {
     const char* wanted = VUXGetEnv("VUXPRINTLOG");
-    const bool isUsable = wanted && OpenToAppend(wanted).is_open() && VUXIsWritable(wanted);
+    const bool isUsable = wanted && OpenToAppend(wanted);
     _logFilePath = isUsable ? wanted : VUXMakePath(VUXMMCFile::GetTmpDirectory(), "print.log");
 }
 
 void VUXPrintLogManager::WriteLogFile(int iResult) {
     if (_deviceKind != DeviceKind::kPrinter) return;
     if (_isLogPathPending) UpdateLogFilePath();
-    std::ofstream file = OpenToAppend(_logFilePath);
+    VUXOpenedOutput file = OpenToAppend(_logFilePath);
     // Another process may just have had the file.
-    if (!file.is_open()) file = OpenToAppend(_logFilePath);
-    if (!file.is_open()) return;
+    if (!file) file = OpenToAppend(_logFilePath);
+    if (!file) return;
 
     std::string record = "< Start Print\n";
     // A name may hold line breaks, and would then write lines that read as fields or records of their own.
@@ -87,7 +89,8 @@ void VUXPrintLogManager::WriteLogFile(int iResult) {
     if (!_printToFileName.IsEmpty()) addField("PrintToFile", _printToFileName);
     addField("Document", _document);
     addField("Result", std::to_string(iResult));
-    file << record + "  End Print>\n\n";
+    // One write, so that the records of processes that share the log do not mix. Lines end as the platform's do.
+    file.Write(record + "  End Print>\n\n");
     _isLogPathPending = false;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -296,6 +297,10 @@ std::optional<fs::path> VUXFinalFile(fs::path iPath) {
         struct stat status {};
         if (lstat(iPath.c_str(), &status) != 0) return errno == ENOENT ? std::optional(iPath) : std::nullopt;
         if (!S_ISLNK(status.st_mode)) return iPath;
+        if (!VUXIsTrustedName(iPath)) {
+            errno = EACCES;
+            return std::nullopt;
+        }
         std::error_code error;
         const fs::path target = fs::read_symlink(iPath, error);
         if (error) {
@@ -318,10 +323,36 @@ std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const
     return std::nullopt;
 }
 
-VUXUnicodeString VUXMMCFile::GetTmpDirectory() {
+namespace {
+
+VUXUnicodeString TemporaryFolderName() {
     const char* variable = VUXGetEnv("TMPDIR");
-    std::string directory = variable && *variable ? variable : "/tmp";
-    while (directory.size() > 1 && directory.ends_with('/')) directory.pop_back();
+    std::string shared = variable && *variable ? variable : "/tmp";
+    while (shared.size() > 1 && shared.ends_with('/')) shared.pop_back();
+    return VUXMakePath(shared, "vuxprt-" + std::to_string(geteuid()));
+}
+
+}  // namespace
+
+VUXUnicodeString VUXMMCFile::GetTmpDirectory() {
+    const VUXUnicodeString directory = TemporaryFolderName();
+    // What stands there already, made by anyone, stays as it is; GetPrivateTmpDirectory judges it.
+    mkdir(VUXNativePath(directory).c_str(), S_IRWXU);
+    return directory;
+}
+
+std::optional<VUXUnicodeString> VUXMMCFile::GetPrivateTmpDirectory(std::string* oReason) {
+    const VUXUnicodeString directory = GetTmpDirectory();
+    const auto refuse = [&](std::string iReason) {
+        if (oReason) *oReason = std::move(iReason);
+        return std::nullopt;
+    };
+    struct stat status {};
+    if (lstat(VUXNativePath(directory).c_str(), &status) != 0) return refuse(std::strerror(errno));
+    if (S_ISLNK(status.st_mode)) return refuse("it is a link");
+    if (!S_ISDIR(status.st_mode)) return refuse("it is not a folder");
+    if (status.st_uid != geteuid()) return refuse("it is another user's");
+    if (status.st_mode & (S_IRWXG | S_IRWXO)) return refuse("others may enter it");
     return directory;
 }
 
@@ -491,14 +522,273 @@ HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {
     const fs::path path = VUXNativePath(iPath);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
-    return (fs::is_regular_file(status) || fs::is_symlink(status)) && fs::remove(path, error) ? S_OK : E_FAIL;
+    if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return E_FAIL;
+    // Another user's name in a shared folder is theirs, even where the system would let this user remove it.
+    return VUXIsTrustedName(path) && fs::remove(path, error) ? S_OK : E_FAIL;
 }
 
 std::optional<VUXUnicodeString> VUXCreateTemporaryFile(std::string_view iPrefix, std::string_view iSuffix) {
+    const std::optional<VUXUnicodeString> directory = VUXMMCFile::GetPrivateTmpDirectory();
+    if (!directory) return std::nullopt;
     const std::string name = std::string(iPrefix).append("XXXXXX").append(iSuffix);
-    std::string path = VUXNativePath(VUXMakePath(VUXMMCFile::GetTmpDirectory(), name));
+    std::string path = VUXNativePath(VUXMakePath(*directory, name));
     const int file = mkostemps(path.data(), static_cast<int>(iSuffix.size()), O_CLOEXEC);
     if (file < 0) return std::nullopt;
     close(file);
     return path;
+}
+
+// Outputs in folders that others share.
+
+namespace {
+
+fs::path FolderOf(const fs::path& iPath) { return iPath.has_parent_path() ? iPath.parent_path() : fs::path("."); }
+
+/// A sticky folder that others than its owner may write, as /tmp: each may remove only their own names there, but may
+/// make any name that is free.
+bool IsShared(const struct stat& iFolder) {
+    return S_ISDIR(iFolder.st_mode) && (iFolder.st_mode & S_ISVTX) && (iFolder.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+bool IsTrusted(const struct stat& iName, const struct stat& iFolder) {
+    return !IsShared(iFolder) || iName.st_uid == geteuid() || iName.st_uid == iFolder.st_uid;
+}
+
+std::error_code Refusal() { return std::make_error_code(std::errc::permission_denied); }
+
+/// The path of a file in the temporary folder, taken either as it reads or after its links, is made only once that
+/// folder is private.
+bool IsInTemporaryFolder(const fs::path& iPath, const fs::path& iResolved) {
+    std::error_code ignored;
+    const fs::path folder = VUXNativePath(TemporaryFolderName());
+    if (FolderOf(fs::absolute(iPath, ignored).lexically_normal()) == fs::absolute(folder, ignored).lexically_normal()) {
+        return true;
+    }
+    const std::optional<fs::path> resolvedFolder = VUXTrustedRealPath(folder);
+    return resolvedFolder && FolderOf(iResolved) == *resolvedFolder;
+}
+
+struct OutputPlace {
+    fs::path path;  ///< Free of links.
+    struct stat folder {};
+    bool isTemporary = false;
+    std::error_code failure;
+};
+
+OutputPlace FindOutputPlace(const VUXUnicodeString& iPath) {
+    OutputPlace place;
+    const fs::path path = VUXNativePath(iPath);
+    const std::optional<fs::path> resolved = iPath.IsEmpty() ? std::nullopt : VUXTrustedRealPath(path);
+    if (!resolved) {
+        place.failure = iPath.IsEmpty() ? std::make_error_code(std::errc::no_such_file_or_directory) : LastError();
+        return place;
+    }
+    place.path = *resolved;
+    if (stat(FolderOf(place.path).c_str(), &place.folder) != 0) place.failure = LastError();
+    place.isTemporary = IsInTemporaryFolder(path, place.path);
+    if (!place.failure && place.isTemporary && !VUXMMCFile::GetPrivateTmpDirectory()) place.failure = Refusal();
+    return place;
+}
+
+/// Why a name that stands at the output's place may not be written through.
+std::error_code JudgeExisting(const struct stat& iName, const OutputPlace& iPlace) {
+    // A link here appeared after the path was followed.
+    if (S_ISLNK(iName.st_mode)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    if (S_ISDIR(iName.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!IsTrusted(iName, iPlace.folder)) return Refusal();
+    // Nothing but the user's own files belongs in the user's own folder.
+    if (iPlace.isTemporary && iName.st_uid != geteuid()) return Refusal();
+    return {};
+}
+
+/// Where the system says that the open file is; nothing where it cannot say.
+std::optional<fs::path> OpenedPath(int iFile) {
+    std::error_code error;
+    fs::path opened = fs::read_symlink("/proc/self/fd/" + std::to_string(iFile), error);
+    return error ? std::nullopt : std::optional(std::move(opened));
+}
+
+/// Only the last part of the path was opened without following a link: a folder on the way that became a link since
+/// the path was followed would have led elsewhere.
+bool IsWhereFollowed(int iFile, const fs::path& iPath) {
+    const std::optional<fs::path> opened = OpenedPath(iFile);
+    return !opened || *opened == iPath;
+}
+
+}  // namespace
+
+bool VUXIsTrustedName(const fs::path& iPath) {
+    struct stat name {};
+    struct stat folder {};
+    if (lstat(iPath.c_str(), &name) != 0 || stat(FolderOf(iPath).c_str(), &folder) != 0) return true;
+    return IsTrusted(name, folder);
+}
+
+std::optional<fs::path> VUXTrustedRealPath(const fs::path& iPath) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(iPath, error);
+    if (error) {
+        errno = error.value();
+        return std::nullopt;
+    }
+    // The parts still to walk, the next one last.
+    const fs::path relative = absolute.relative_path();
+    std::vector<fs::path> parts(relative.begin(), relative.end());
+    std::ranges::reverse(parts);
+    fs::path walked = absolute.root_path();
+    bool isMissing = false;
+    int links = 0;
+    while (!parts.empty()) {
+        const fs::path part = std::move(parts.back());
+        parts.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            walked = walked.parent_path();
+            continue;
+        }
+        const fs::path next = walked / part;
+        struct stat status {};
+        if (isMissing || lstat(next.c_str(), &status) != 0) {
+            if (!isMissing && errno != ENOENT) return std::nullopt;
+            // The rest is read as it stands, since nothing there can be a link yet.
+            isMissing = true;
+            walked = next;
+            continue;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            walked = next;
+            continue;
+        }
+        if (++links > kMaxLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        if (!VUXIsTrustedName(next)) {
+            errno = EACCES;
+            return std::nullopt;
+        }
+        const fs::path target = fs::read_symlink(next, error);
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
+        for (auto step = target.end(); step != target.begin();) parts.push_back(*--step);
+        if (target.is_absolute()) walked = target.root_path();
+    }
+    return walked;
+}
+
+VUXOpenedOutput::VUXOpenedOutput(VUXOpenedOutput&& ioOther) noexcept { *this = std::move(ioOther); }
+
+VUXOpenedOutput& VUXOpenedOutput::operator=(VUXOpenedOutput&& ioOther) noexcept {
+    if (this == &ioOther) return *this;
+    Close();
+    _file = std::exchange(ioOther._file, -1);
+    _path = std::move(ioOther._path);
+    _failure = ioOther._failure;
+    _device = ioOther._device;
+    _node = ioOther._node;
+    _isRegular = ioOther._isRegular;
+    return *this;
+}
+
+VUXOpenedOutput::~VUXOpenedOutput() { Close(); }
+
+void VUXOpenedOutput::Close() {
+    if (_file >= 0) close(std::exchange(_file, -1));
+}
+
+fs::path VUXOpenedOutput::OpenedName() const {
+    const fs::path opened = "/proc/self/fd/" + std::to_string(_file);
+    std::error_code ignored;
+    return _file >= 0 && fs::exists(fs::symlink_status(opened, ignored)) ? opened : _path;
+}
+
+std::error_code VUXOpenedOutput::Write(std::string_view iBytes) {
+    return _file >= 0 ? WriteAll(_file, iBytes) : std::make_error_code(std::errc::bad_file_descriptor);
+}
+
+int VUXOpenedOutput::Release() { return std::exchange(_file, -1); }
+
+void VUXOpenedOutput::Remove() {
+    Close();
+    struct stat status {};
+    if (!_isRegular || lstat(_path.c_str(), &status) != 0) return;
+    if (static_cast<std::uint64_t>(status.st_dev) == _device && static_cast<std::uint64_t>(status.st_ino) == _node) {
+        unlink(_path.c_str());
+    }
+}
+
+VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iStart, VUXOutputAccess iAccess) {
+    const OutputPlace place = FindOutputPlace(iPath);
+    if (place.failure) return VUXOpenedOutput(place.failure);
+    const mode_t mode = iAccess == VUXOutputAccess::Owner || place.isTemporary ? S_IRUSR | S_IWUSR : kPlainCreate;
+    const int writing = O_WRONLY | O_NOCTTY | O_CLOEXEC | (iStart == VUXOutputStart::Append ? O_APPEND : 0);
+
+    VUXOpenedOutput output;
+    output._path = place.path;
+    const auto opened = [&](int iFile) {
+        struct stat status {};
+        fstat(iFile, &status);
+        output._file = iFile;
+        output._device = status.st_dev;
+        output._node = status.st_ino;
+        output._isRegular = S_ISREG(status.st_mode);
+        return std::move(output);
+    };
+    // A name that is free is taken exclusively, which no link or file that appears at it meanwhile can take over.
+    const auto create = [&] { return open(place.path.c_str(), writing | O_CREAT | O_EXCL | O_NOFOLLOW, mode); };
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (iStart == VUXOutputStart::Fresh || attempt > 0) {
+            if (const int file = create(); file >= 0) {
+                if (IsWhereFollowed(file, place.path)) return opened(file);
+                // Made where another user led it: it goes again, with nothing in it.
+                if (const std::optional<fs::path> made = OpenedPath(file)) unlink(made->c_str());
+                close(file);
+                return VUXOpenedOutput(Refusal());
+            }
+            if (errno != EEXIST) return VUXOpenedOutput(LastError());
+        }
+        // Looked at without opening it as such, which a pipe would wait for.
+        const int name = open(place.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (name < 0) {
+            if (errno == ENOENT) continue;
+            return VUXOpenedOutput(LastError());
+        }
+        struct stat seen {};
+        fstat(name, &seen);
+        close(name);
+        if (const std::error_code refusal = JudgeExisting(seen, place)) return VUXOpenedOutput(refusal);
+
+        // Only the user's own pipe may keep the job waiting for a reader.
+        const bool mustNotWait = S_ISFIFO(seen.st_mode) && seen.st_uid != geteuid();
+        const int file = open(place.path.c_str(), writing | O_NOFOLLOW | (mustNotWait ? O_NONBLOCK : 0));
+        if (file < 0) return VUXOpenedOutput(LastError());
+        struct stat status {};
+        if (fstat(file, &status) != 0 || status.st_dev != seen.st_dev || status.st_ino != seen.st_ino) {
+            close(file);
+            continue;
+        }
+        if (!IsWhereFollowed(file, place.path)) {
+            close(file);
+            return VUXOpenedOutput(Refusal());
+        }
+        if (mustNotWait) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+        if (S_ISREG(status.st_mode) && iStart != VUXOutputStart::Append && ftruncate(file, 0) != 0) {
+            const std::error_code failure = LastError();
+            close(file);
+            return VUXOpenedOutput(failure);
+        }
+        return opened(file);
+    }
+    return VUXOpenedOutput(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+std::error_code VUXCheckOutput(const VUXUnicodeString& iPath) {
+    const OutputPlace place = FindOutputPlace(iPath);
+    if (place.failure) return place.failure;
+    struct stat status {};
+    if (lstat(place.path.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : LastError();
+    return JudgeExisting(status, place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ VUXPathParts VUXSplitPath(const VUXUnicodeString& iPath);
 std::optional<VUXUnicodeString> VUXGetRealPath(const VUXUnicodeString& iPath);
 
 /// The file that a path names in the end: the path itself, or the far end of its chain of links, which need not
-/// exist yet. Nothing, with errno set, when the chain loops or cannot be followed.
+/// exist yet. Nothing, with errno set, when the chain loops or cannot be followed, or holds a link that another user
+/// may have planted (see VUXIsTrustedName): EACCES then, and the link and what it names are left as they are.
 std::optional<std::filesystem::path> VUXFinalFile(std::filesystem::path iPath);
 
 /// The first existing file of that name in a list of directories separated by ";" or ":".
@@ -37,8 +39,14 @@ std::optional<VUXUnicodeString> VUXFindPath(const VUXUnicodeString& iName, const
 
 class VUXMMCFile {
 public:
-    /// TMPDIR, else "/tmp"; without a final separator.
+    /// The temporary folder of this user alone, "vuxprt-UID" (UID the effective user's number) in TMPDIR, else in
+    /// "/tmp"; without a final separator. It is made, 0700, when missing. The name is given even when the folder may
+    /// not be used: whatever makes a file there asks GetPrivateTmpDirectory first.
     static VUXUnicodeString GetTmpDirectory();
+    /// The same folder, made when missing, once it is known to be a folder, not a link, that the user owns and that no
+    /// one else may enter: no other user can then read, take away or replace what is made in it. Otherwise nothing,
+    /// with the reason in oReason; a folder that another user made is never changed.
+    static std::optional<VUXUnicodeString> GetPrivateTmpDirectory(std::string* oReason = nullptr);
 };
 
 /// True for a file and for a directory.
@@ -126,8 +134,89 @@ struct VUXFolderMaking {
 /// file that is flushed into it afterwards keeps its whole path through a crash.
 VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder);
 
-/// Removes a regular file or a link; never a directory or a device.
+/// Removes a regular file or a link, never what the link names, a directory or a device; nor, in a shared folder, a
+/// name that another user made (see VUXIsTrustedName).
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);
 
-/// Creates an empty file of a new name in the temporary directory, for its owner alone, and answers its path.
+/// Creates an empty file of a new name in the temporary directory, for its owner alone, and answers its path. Nothing
+/// when the directory may not be used (VUXMMCFile::GetPrivateTmpDirectory).
 std::optional<VUXUnicodeString> VUXCreateTemporaryFile(std::string_view iPrefix, std::string_view iSuffix);
+
+// What a job writes for its user, anywhere: in a sticky folder that others may write as well, such as /tmp, anyone
+// may have put a link, a file or a pipe at the name before the job, or between two of its steps. These follow the
+// system's own guards for such folders, whether or not the system has them on.
+
+/// Whether a name that stands in iPath's folder may be followed or written through: anywhere but in a sticky folder
+/// that others than its owner may write, always; in one, only when the user or the folder's owner made it.
+bool VUXIsTrustedName(const std::filesystem::path& iPath);
+
+/// The absolute path without dots and links, which need not exist yet, following only the links that VUXFinalFile
+/// follows, in any part of the path. Nothing, with errno set, when it cannot be followed; EACCES for a distrusted link.
+std::optional<std::filesystem::path> VUXTrustedRealPath(const std::filesystem::path& iPath);
+
+/// How a job takes the name of its output.
+enum class VUXOutputStart {
+    Replace,  ///< What stands at the name is written over, and a missing file is made.
+    Append,   ///< The same, writing after what the file holds.
+    /// The name was emptied for this job: it is made anew, exclusively and without following a link, so that a link
+    /// that appears there meanwhile fails the job. Whatever else stands there then, a pipe or a device that emptying
+    /// leaves or a file that could not be removed, is judged as for Replace.
+    Fresh,
+};
+
+/// Who may read a file that an output makes. In the temporary folder every file is its owner's alone.
+enum class VUXOutputAccess {
+    Plain,  ///< Whoever a plain create lets, through the umask.
+    Owner,
+};
+
+/// The file that a job writes, open for writing from VUXOpenOutput until this object goes.
+class VUXOpenedOutput {
+public:
+    VUXOpenedOutput() = default;
+    explicit VUXOpenedOutput(std::error_code iFailure) : _failure(iFailure) {}
+    VUXOpenedOutput(VUXOpenedOutput&& ioOther) noexcept;
+    VUXOpenedOutput& operator=(VUXOpenedOutput&& ioOther) noexcept;
+    ~VUXOpenedOutput();
+
+    explicit operator bool() const { return _file >= 0; }
+    /// Why the job may not write there.
+    std::error_code Failure() const { return _failure; }
+    /// The file's path, with no link left in it.
+    const std::filesystem::path& Path() const { return _path; }
+    /// A name that opens this very file again, whatever has become of its path since, for writers that open files only
+    /// by name.
+    std::filesystem::path OpenedName() const;
+    /// Writes every byte.
+    std::error_code Write(std::string_view iBytes);
+    /// The descriptor, which the caller then closes.
+    int Release();
+    /// Closes the file, and removes it when it is a regular file that still stands at its path, as a job that failed
+    /// must leave nothing that looks like a finished output. A pipe or a device stays.
+    void Remove();
+
+    /// Closes the file; Remove still knows it.
+    void Close();
+
+private:
+    friend VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString&, VUXOutputStart, VUXOutputAccess);
+
+    int _file = -1;
+    std::filesystem::path _path;
+    std::error_code _failure;
+    std::uint64_t _device = 0;
+    std::uint64_t _node = 0;
+    bool _isRegular = false;
+};
+
+/// Opens the output at iPath for a job. Links are followed as by VUXTrustedRealPath. In a shared folder (see
+/// VUXIsTrustedName) a file or a pipe that another user made there is neither written through nor truncated (EACCES).
+/// A pipe that another user made is never waited on: without a reader it fails the job (ENXIO). A file in the
+/// temporary folder needs that folder to be private (VUXMMCFile::GetPrivateTmpDirectory), and is made for its owner
+/// alone. A regular file is emptied, unless appended to, only once all of this holds.
+VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iStart,
+                              VUXOutputAccess iAccess = VUXOutputAccess::Plain);
+
+/// Why VUXOpenOutput would refuse iPath, without making, opening or changing anything; none when it may do. For a
+/// writer that opens the output later, through VUXOpenOutput itself, to say why a job cannot begin.
+std::error_code VUXCheckOutput(const VUXUnicodeString& iPath);

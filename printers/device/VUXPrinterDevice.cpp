@@ -1,9 +1,11 @@
 #include "printers/device/VUXPrinterDevice.h"
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
 #include "host/kernel/VUXEnvironment.h"
 #include "host/kernel/VUXExpandEnvironment.h"
 #include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXString.h"
 #include "host/windows/ClassLibrary.h"
 #include "printers/manager/VUXPrinterManager.h"
 #include "printers/scripts/PrinterScripts.h"
@@ -72,6 +74,9 @@ void VUXPrinterDevice::End() {
     if (_deviceContext) EndDocument();
     if (!_jobStream) return;
     VUXPrintFileDevice::End();
+    // The name was emptied as the job began, so nothing of a job that failed is left there, as the Windows printer
+    // leaves nothing either.
+    if (HasJobFailed()) _jobStream->RemoveOutput();
     if (_choices.fileName || HasJobFailed()) return;
     VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
 }
@@ -91,14 +96,28 @@ void VUXPrinterDevice::AbandonJob() {
 }
 
 VUXUnicodeString VUXPrinterDevice::OutputPath() const {
-    return VUXGetRealPath(VUXExpandEnvironment(_choices.fileName.value_or(""))).value_or("");
+    const VUXUnicodeString named = VUXExpandEnvironment(_choices.fileName.value_or(""));
+    if (named.IsEmpty()) return named;
+    // A path that cannot be followed, as through a link that another user planted, stays as it is named, so that
+    // opening it fails the job and says which it is. Empty, it would send the job elsewhere.
+    const std::optional<std::filesystem::path> real = VUXTrustedRealPath(VUXNativePath(named));
+    return real ? VUXUnicodeString(real->string()) : named;
 }
 
 bool VUXPrinterDevice::BeginOnDescribedPrinter(const VUXPrintParameters& iParameters) {
     if (_choices.fileName) {
         const VUXUnicodeString path = OutputPath();
         VUXDeleteFile(path);
-        return BeginFile(path, iParameters);
+        return BeginFile(path, iParameters, true);
+    }
+    // The scripts run and list the environment through files there.
+    std::string reason;
+    if (!VUXMMCFile::GetPrivateTmpDirectory(&reason)) {
+        VUXPrintPropertiesManager::AddInfo(kPrintInfoError,
+                                           "Print: the temporary folder '" +
+                                               VUXEscapeControls(VUXMMCFile::GetTmpDirectory().Bytes()) +
+                                               "' cannot be used: " + reason);
+        return false;
     }
     if (!ApplyRunTimeScript()) return false;
     const char* named = VUXGetEnv(kOutputVariable);
@@ -116,7 +135,7 @@ bool VUXPrinterDevice::BeginOnDescribedPrinter(const VUXPrintParameters& iParame
         return false;
     }
     if (named) VUXDeleteFile(*path);
-    return BeginFile(*path, iParameters);
+    return BeginFile(*path, iParameters, named != nullptr);
 }
 
 bool VUXPrinterDevice::ApplyRunTimeScript() {
@@ -149,8 +168,10 @@ bool VUXPrinterDevice::ApplyRunTimeScript() {
     return true;
 }
 
-bool VUXPrinterDevice::BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters) {
+bool VUXPrinterDevice::BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters,
+                                 bool iIsEmptied) {
     _jobStream = std::make_unique<VUXPrintStream>(iPath, _choices.printer->GetLanguage());
+    if (iIsEmptied) _jobStream->ExpectFreshName();
     SetFile(_jobStream.get());
     if (VUXPrintFileGenerator* generator = _choices.printer->GetGenerator()) {
         generator->Attach(*_jobStream);

@@ -62,8 +62,9 @@ private:
 
     bool BeginOnDescribedPrinter(const VUXPrintParameters& iParameters);
     bool ApplyRunTimeScript();
-    bool BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters);
-    /// The real path of the output file; empty without one.
+    /// iIsEmptied: the path's file was deleted for the job, and is made anew.
+    bool BeginFile(const VUXUnicodeString& iPath, const VUXPrintParameters& iParameters, bool iIsEmptied);
+    /// The real path of the output file, or its name when it cannot be followed; empty without one.
     VUXUnicodeString OutputPath() const;
 
     Choices _choices;

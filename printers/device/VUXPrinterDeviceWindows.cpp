@@ -5,6 +5,9 @@
 
 #include "drivers/gdi/VUXPrintGDIGenerator.h"
 #include "framework/common/EnvironmentSwitch.h"
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
+#include "host/kernel/VUXFiles.h"
+#include "host/kernel/VUXString.h"
 #include "host/windows/ClassLibrary.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "printers/spooler/PrintableArea.h"
@@ -87,6 +90,14 @@ POINT PrintableCorner(const PrintableArea& iArea, const VUXPrintParameters& iPar
     return corner;
 }
 
+/// The spooler says only that the document cannot start; the host says why when that is the output file.
+void ReportRefusedOutput(const VUXUnicodeString& iPath) {
+    const std::error_code refusal = iPath.IsEmpty() ? std::error_code() : VUXCheckOutput(iPath);
+    if (!refusal) return;
+    VUXPrintPropertiesManager::AddInfo(
+        kPrintInfoError, "Print: cannot write '" + VUXEscapeControls(iPath.Bytes()) + "': " + refusal.message());
+}
+
 }  // namespace
 
 bool VUXPrinterDevice::BeginOnWindowsPrinter(const VUXPrintParameters& iParameters) {
@@ -95,6 +106,7 @@ bool VUXPrinterDevice::BeginOnWindowsPrinter(const VUXPrintParameters& iParamete
     _deviceContext->Attach(
         CreateJobContext(printer.GetDeviceName(), printer._deviceMode, iParameters, _choices.copies));
     if (!_deviceContext->GetSafeHdc() || !StartDocument()) {
+        ReportRefusedOutput(OutputPath());
         AbandonJob();
         return false;
     }

@@ -11,7 +11,9 @@ ScratchFile ScratchFile::Batch(std::string_view iScript) { return ScratchFile("p
 
 ScratchFile::ScratchFile(const char* iPrefix, const char* iSuffix, std::string_view iContent)
     : _path(VUXMakePath(VUXMMCFile::GetTmpDirectory(), iPrefix + VUXNewIdentifier() + iSuffix)),
-      _exists(SUCCEEDED(VUXWriteFile(_path, iContent, VUXWriteMode::Exclusive))) {}
+      // Scripts write listings of the whole environment into these, which no other user may read or replace.
+      _exists(VUXMMCFile::GetPrivateTmpDirectory() &&
+              SUCCEEDED(VUXWriteFile(_path, iContent, VUXWriteMode::Exclusive))) {}
 
 ScratchFile::~ScratchFile() {
     if (_exists) VUXDeleteFile(_path);

@@ -111,6 +111,10 @@ std::string SharedFolder() {
     return folder.string();
 }
 
+std::string PrivateTemporaryFolder(const std::string& iShared) {
+    return iShared + "/vuxprt-" + std::to_string(geteuid());
+}
+
 bool CanBecomeAnotherUser() { return geteuid() == 0; }
 
 void AsAnotherUser(const std::function<void()>& iBody) {

@@ -37,6 +37,10 @@ void InChildProcess(const std::function<void()>& iBody);
 /// A folder of the sandbox that every user may write, sticky as /tmp is. The sandbox itself becomes passable to all.
 std::string SharedFolder();
 
+/// The folder of this user's own that the library makes for its temporary files in a shared one, by default in the
+/// sandbox's temporary folder.
+std::string PrivateTemporaryFolder(const std::string& iShared = SandboxPath("tmp"));
+
 /// True when this process may run code as another user: only root can.
 bool CanBecomeAnotherUser();
 

@@ -13,12 +13,18 @@ namespace vuxhost {
 
 namespace fs = std::filesystem;
 
-OutputFile::OutputFile(fs::path iPath, std::FILE* iFile) : _path(std::move(iPath)), _file(iFile) {}
+OutputFile::OutputFile(fs::path iPath, VUXOpenedOutput iOutput, std::FILE* iFile)
+    : _path(std::move(iPath)), _output(std::move(iOutput)), _file(iFile) {}
 
 std::unique_ptr<OutputFile> OutputFile::Create(const fs::path& iPath) {
-    std::FILE* const file = std::fopen(iPath.c_str(), "wbe");
+    VUXOpenedOutput output = VUXOpenOutput(iPath.string(), VUXOutputStart::Replace);
+    if (!output) return nullptr;
+    const int descriptor = output.Release();
+    std::FILE* const file = fdopen(descriptor, "wb");
+    if (!file) close(descriptor);
     std::error_code ignored;
-    return std::unique_ptr<OutputFile>(file ? new OutputFile(fs::absolute(iPath, ignored), file) : nullptr);
+    return std::unique_ptr<OutputFile>(file ? new OutputFile(fs::absolute(iPath, ignored), std::move(output), file)
+                                            : nullptr);
 }
 
 std::unique_ptr<OutputFile> OutputFile::CreateForJob(const fs::path& iPath, std::string_view iExtension) {
@@ -40,9 +46,8 @@ std::unique_ptr<OutputFile> OutputFile::CreateForJob(const fs::path& iPath, std:
 
 OutputFile::~OutputFile() {
     if (_file) std::fclose(_file);
-    // The output may be a device or a pipe, which is not ours to remove.
-    std::error_code ignored;
-    if (!_committed && fs::is_regular_file(_path, ignored)) fs::remove(_path, ignored);
+    // Only the file that was written, never what has taken its name since; a device or a pipe stays.
+    if (!_committed) _output.Remove();
 }
 
 bool OutputFile::Write(const void* iBytes, std::size_t iCount) {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string_view>
 
+#include "host/kernel/VUXFiles.h"
+
 namespace vuxhost {
 
 /// A file that is either written whole or not at all: it is removed unless Commit succeeds.
 class OutputFile {
 public:
-    /// Creates or replaces iPath. Null on failure.
+    /// Creates iPath, or writes over what stands there, as VUXOpenOutput lets. Null on failure.
     static std::unique_ptr<OutputFile> Create(const std::filesystem::path& iPath);
 
     /// Creates iPath, or when that is empty a new file of the spool directory with iExtension. Null on failure.
@@ -28,9 +30,10 @@ public:
     bool Commit();
 
 private:
-    OutputFile(std::filesystem::path iPath, std::FILE* iFile);
+    OutputFile(std::filesystem::path iPath, VUXOpenedOutput iOutput, std::FILE* iFile);
 
     std::filesystem::path _path;
+    VUXOpenedOutput _output;  ///< Closed: what the file was, to remove it.
     std::FILE* _file;
     bool _committed = false;
 };

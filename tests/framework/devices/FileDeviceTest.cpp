@@ -1,13 +1,17 @@
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <locale>
 #include <sstream>
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
 #include "framework/images/VUXPrintMultiPageImage.h"
 #include "tests/support/RoadFakes.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -51,6 +55,29 @@ TEST_F(FileDevice, LeavesTheFileToGeneratorsThatWriteItThemselves) {
         device.End();
         EXPECT_FALSE(std::filesystem::exists(_path));
     }
+}
+
+TEST_F(FileDevice, RefusesALinkThatAnotherUserPlantedAndSaysWhichFile) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants a link: skipped\n");
+        return;
+    }
+    const std::string precious = WriteFile("home/precious", "mine");
+    const std::string name = SharedFolder() + "/job\x1b.emf";
+    AsAnotherUser([&] { ASSERT_EQ(symlink(precious.c_str(), name.c_str()), 0); });
+    // Both the file that the device opens and the one that a generator writes itself.
+    for (const char* language : {"BRACKETS", "EMF"}) {
+        VUXPrintPropertiesManager::ClearInfo();
+        BracketWriter generator(language);
+        VUXPrintFileDevice device(name, &generator);
+        NamedPage page("a");
+        EXPECT_EQ(device.Print(&page, _parameters), 0) << language;
+        ASSERT_EQ(VUXPrintPropertiesManager::GetNbInfo(), 1) << language;
+        EXPECT_EQ(VUXPrintPropertiesManager::GetInfoMsg(0),
+                  "Print: cannot write '" + SharedFolder() + "/job\\x1b.emf': Permission denied");
+    }
+    EXPECT_EQ(ReadFile(precious), "mine");
+    EXPECT_TRUE(std::filesystem::is_symlink(name));
 }
 
 TEST_F(FileDevice, CopiesAndGeneratorsSurviveTheDevice) {

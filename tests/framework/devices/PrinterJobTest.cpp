@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "framework/images/VUXPrintMultiPageFileImage.h"
@@ -7,6 +13,7 @@
 #include "printers/device/VUXPrinterDevice.h"
 #include "tests/support/FakePlugIn.h"
 #include "tests/support/RoadFakes.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -105,13 +112,51 @@ TEST_F(PrinterJob, NamesThatHoldLineBreaksStayInTheirFieldAndTheJobKeepsOneRecor
     EXPECT_EQ(lines[10], "");
 }
 
+TEST_F(PrinterJob, TheLogIsTheUsersAloneAndNoOtherUserTakesOrHoldsItsRecords) {
+    unsetenv("VUXPRINTLOG");
+    DryDevice device(&_printer);
+    const mode_t mask = umask(0);
+    EXPECT_EQ(device.Print(&_page, _parameters), 1);
+    umask(mask);
+    const std::string log = PrivateTemporaryFolder() + "/print.log";
+    EXPECT_THAT(ReadFile(log), HasSubstr("Result: 1"));
+    EXPECT_EQ(std::filesystem::status(log).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants a log: skipped\n");
+        return;
+    }
+
+    // A chosen log that another user made in a shared folder is passed over for the user's own.
+    const std::string shared = SharedFolder();
+    const std::string profile = WriteFile("home/.profile", "PATH=/bin\n");
+    AsAnotherUser([&] {
+        ASSERT_EQ(symlink(profile.c_str(), (shared + "/link.log").c_str()), 0);
+        ASSERT_EQ(mkfifo((shared + "/pipe.log").c_str(), 0666), 0);
+        ASSERT_EQ(close(creat((shared + "/file.log").c_str(), 0666)), 0);
+    });
+    for (const char* name : {"link.log", "pipe.log", "file.log"}) {
+        InChildProcess([&] {
+            alarm(20);
+            // The log is chosen again, at the first record.
+            VUXPrintLogManager::DestroyInstance();
+            setenv("VUXPRINTLOG", (shared + "/" + name).c_str(), 1);
+            EXPECT_EQ(device.Print(&_page, _parameters), 1) << name;
+        });
+    }
+    EXPECT_EQ(ReadFile(profile), "PATH=/bin\n");
+    EXPECT_EQ(std::filesystem::file_size(shared + "/file.log"), 0U);
+    const std::string records = ReadFile(log);
+    EXPECT_EQ(std::count(records.begin(), records.end(), '<'), 4);
+}
+
 TEST_F(PrinterJob, ADocumentThatFailsToEndIsLoggedAsFailedEvenWithoutTheChosenLog) {
     setenv("VUXPRINTLOG", SandboxPath("no/such/folder.log").c_str(), 1);
     DryDevice device(&_printer);
     device.ends = false;
     VUXListPtrVUXPrintImage list{&_page};
     EXPECT_EQ(device.Print(&list, _parameters), 0);
-    EXPECT_THAT(ReadFile(std::filesystem::temp_directory_path() / "print.log"), HasSubstr("Result: 0"));
+    EXPECT_THAT(ReadFile(PrivateTemporaryFolder() + "/print.log"), HasSubstr("Result: 0"));
     device.ends = true;
     EXPECT_EQ(device.Print(&list, _parameters), 1);
 }

@@ -690,6 +690,31 @@ TEST(Settings, ALinkedSettingsFileStaysALink) {
     EXPECT_FALSE(fs::exists(SandboxPath("absent")));
 }
 
+TEST(Settings, ALinkThatAnotherUserPlantedInASharedFolderFailsTheSave) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants a link: skipped\n");
+        return;
+    }
+    const std::string kept = WriteFile("dotfiles/print.json", R"({"values": {"A": 1}})");
+    const std::string folder = SandboxPath("config/vuxprt");
+    fs::create_directories(folder);
+    SharedFolder();
+    chmod(SandboxPath("config").c_str(), 0755);
+    chmod(folder.c_str(), 01777);
+    const std::string file = folder + "/Demo.json";
+    AsAnotherUser([&] { ASSERT_EQ(symlink(kept.c_str(), file.c_str()), 0); });
+
+    const int two = 2;
+    testing::internal::CaptureStderr();
+    const auto repository = Plain();
+    repository->WriteSetting("B", &two);
+    EXPECT_EQ(repository->SaveRepository(), E_FAIL);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("The settings in " + file + " cannot be read (Permission denied)"));
+    EXPECT_EQ(ReadFile(kept), R"({"values": {"A": 1}})");
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
 TEST(Settings, ProcessesSavingThroughALinkAndToItsFileLoseNothing) {
     WriteFile("dotfiles/print.json", R"({"values": {}})");
     fs::create_directories(SandboxPath("config/vuxprt"));

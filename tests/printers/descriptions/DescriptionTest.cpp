@@ -564,14 +564,14 @@ TEST(TextDescription, AnUnendedBlockHidesTheLaterOnesOfItsKind) {
 
 TEST(DefaultScripts, FillOnlyTheEmptyWindowsScriptsOfAnUnreadableDescription) {
     InstallPrinters({"Queue\ntouch trap", "Second"});
-    const std::string file = SandboxPath("tmp/vuxout.out");
+    const std::string file = PrivateTemporaryFolder() + "/vuxout.out";
     // Read as text first, and then in vain as XML.
     VUXPrinter printer = DescribedBy(WriteFile("p.plot_cfg.xml", kHeader));
     EXPECT_EQ(printer.RetrieveScript(), 1);
     EXPECT_EQ(LinesOf(printer.GetWindowsRuntimeScript()),
               (Texts{"rem Default:" + file, "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet",
-                     "    set VUXOUT=" + SandboxPath("tmp/vuxout_%VUXPRT_DOC_SHEETS_NUM%.out"), "    goto End",
-                     ":OneSheet", "    set VUXOUT=" + file, ":End"}));
+                     "    set VUXOUT=" + PrivateTemporaryFolder() + "/vuxout_%VUXPRT_DOC_SHEETS_NUM%.out",
+                     "    goto End", ":OneSheet", "    set VUXOUT=" + file, ":End"}));
     EXPECT_EQ(printer.GetRunTimeDefault().Bytes(), file);
     // A comment cannot hold a line break.
     EXPECT_EQ(LinesOf(printer.GetWindowsExecutionScript()),

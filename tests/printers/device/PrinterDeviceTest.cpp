@@ -1,9 +1,19 @@
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
+#include "framework/diagnostics/VUXPrintPropertiesManager.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "tests/printers/PrinterFixtures.h"
 #include "tests/support/PrintedPage.h"
@@ -165,7 +175,7 @@ TEST(DescribedPrinterDevice, AScriptThatSetsNothingRunsTwiceAndGetsATemporaryFil
     EXPECT_EQ(PrintLine(device), 1);
     EXPECT_EQ(ReadFile("log"), "run\nrun\n");
     const std::string file = std::getenv("VUXOUT");
-    EXPECT_THAT(file, StartsWith(SandboxPath("tmp/vuxout")));
+    EXPECT_THAT(file, StartsWith(PrivateTemporaryFolder() + "/vuxout"));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     fs::resize_file(file, 0);
@@ -186,7 +196,7 @@ TEST(DescribedPrinterDevice, TheDefaultScriptsWriteOneFileForEachSheet) {
     VUXPrinter printer = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice device(&printer);
     const auto report = [](const char* iName) {
-        return "\"Generated file written on " + SandboxPath("tmp/") + iName + "\"\n";
+        return "\"Generated file written on " + PrivateTemporaryFolder() + "/" + iName + "\"\n";
     };
     EXPECT_EQ(OutputOf([&] { PrintLine(device); }), report("vuxout.out"));
     VUXPrintLogManager::GetInstance()->SetDocumentSheetsCount(3);
@@ -202,7 +212,7 @@ TEST(DescribedPrinterDevice, TheDefaultScriptsTakeTheTemporaryFolderAsData) {
     const VUXPrinter printer = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice device(&printer);
     EXPECT_EQ(PrintLine(device), 1);
-    EXPECT_TRUE(IsPostscript(temporary + "/vuxout.out"));
+    EXPECT_TRUE(IsPostscript(PrivateTemporaryFolder(temporary) + "/vuxout.out"));
     EXPECT_FALSE(fs::exists("trap"));
 }
 
@@ -296,7 +306,7 @@ TEST(DescribedPrinterDevice, AValueThatOneJobLeavesFailsNoLaterJob) {
     VUXPrinter defaults = DescribedBy("absent.plot_cfg");
     VUXPrinterDevice defaultDevice(&defaults);
     EXPECT_EQ(OutputOf([&] { EXPECT_EQ(PrintLine(defaultDevice), 1); }),
-              "\"Generated file written on " + SandboxPath("tmp/vuxout.out") + "\"\n");
+              "\"Generated file written on " + PrivateTemporaryFolder() + "/vuxout.out" + "\"\n");
     EXPECT_FALSE(fs::exists("trap"));
 }
 
@@ -333,7 +343,7 @@ TEST(DescribedPrinterDevice, NoScriptRunsUnderATemporaryFolderThatNoLineCanName)
              {DescribedBy("absent.plot_cfg"), WithScripts("echo run>> log", "echo x>> log")}) {
             VUXPrinterDevice device(&printer);
             EXPECT_EQ(PrintLine(device), 0) << name;
-            EXPECT_TRUE(fs::is_empty(temporary)) << name;
+            EXPECT_TRUE(fs::is_empty(PrivateTemporaryFolder(temporary))) << name;
             VUXPrinterDevice toFile(&printer, SandboxPath("out.ps"));
             EXPECT_EQ(PrintLine(toFile), 1) << name;
             EXPECT_TRUE(IsPostscript("out.ps")) << name;
@@ -357,6 +367,138 @@ TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {
     EXPECT_EQ(PrintLine(device), 0);
     VUXPrinterManager::Write(printer, VUXPrintStream("out.ps", "EPS"), 1);
     EXPECT_FALSE(fs::exists("log"));
+}
+
+// Outputs where another user may have been first.
+
+class ManyLinesImage final : public VUXPrintImage {
+public:
+    using VUXPrintImage::Decode;
+
+    int GetSize(float& oWidth, float& oHeight) override {
+        oWidth = oHeight = 150;
+        return 1;
+    }
+    int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters) override {
+        iGenerator->Begin(iParameters);
+        for (int line = 0; line < 2000; ++line) iGenerator->DrawLine(20, 30 + line * 0.05f, 120, 30);
+        iGenerator->End();
+        return 1;
+    }
+};
+
+std::vector<std::string> Messages() {
+    std::vector<std::string> messages;
+    for (int i = 0; i < VUXPrintPropertiesManager::GetNbInfo(); ++i) {
+        messages.push_back(VUXPrintPropertiesManager::GetInfoMsg(i).Bytes());
+    }
+    return messages;
+}
+
+/// A private file of the user's, which a planted link would hand over.
+std::string Precious() {
+    const std::string path = WriteFile("home/precious", "mine");
+    chmod(path.c_str(), 0600);
+    return path;
+}
+
+TEST(PrinterOutput, NothingThatAnotherUserPutAtTheNameTakesThePrintout) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants anything: skipped\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    const std::string precious = Precious();
+    const VUXPrinter described = WithScripts("echo run>> log", "echo exec>> log");
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"a link to the user's file", [&](const std::string& iName) { symlink(precious.c_str(), iName.c_str()); }},
+        {"a file", [](const std::string& iName) { close(creat(iName.c_str(), 0666)); }},
+        {"a pipe without a reader", [](const std::string& iName) { mkfifo(iName.c_str(), 0666); }},
+    };
+    int number = 0;
+    for (const auto& planted : cases) {
+        // The described printer writes PostScript, and the default one, with null, a PDF document.
+        for (const VUXPrinter* printer : std::initializer_list<const VUXPrinter*>{&described, nullptr}) {
+            // The line break shows that the message names the file on one line.
+            const std::string name = shared + "/job" + std::to_string(++number) + "\n.out";
+            AsAnotherUser([&] { planted.plant(name); });
+            InChildProcess([&] {
+                alarm(20);
+                VUXPrintPropertiesManager::ClearInfo();
+                VUXPrinterDevice device(printer, name);
+                EXPECT_EQ(PrintLine(device), 0) << planted.what;
+                const std::string shown = shared + "/job" + std::to_string(number) + "\\n.out";
+                EXPECT_THAT(Messages(), testing::Contains("Print: cannot write '" + shown + "': Permission denied"))
+                    << planted.what;
+            });
+            struct stat status {};
+            EXPECT_EQ(lstat(name.c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, kAnotherUser) << planted.what;
+            EXPECT_EQ(status.st_size, S_ISLNK(status.st_mode) ? std::ssize(precious) : 0) << planted.what;
+        }
+    }
+    EXPECT_EQ(ReadFile(precious), "mine");
+    EXPECT_EQ(fs::status(precious).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists("log"));
+}
+
+TEST(PrinterOutput, TheUsersOwnLinkToAFolderStillLeadsThere) {
+    const std::string shared = SharedFolder();
+    fs::create_directories(SandboxPath("home/prints"));
+    fs::create_directory_symlink(SandboxPath("home/prints"), shared + "/mine");
+    const VUXPrinter described = WithScripts("", "");
+    VUXPrinterDevice toPostscript(&described, shared + "/mine/a.ps");
+    EXPECT_EQ(PrintLine(toPostscript), 1);
+    EXPECT_TRUE(IsPostscript("home/prints/a.ps"));
+    VUXPrinterDevice toPdf(nullptr, shared + "/mine/a.pdf");
+    EXPECT_EQ(PrintLine(toPdf), 1);
+    EXPECT_THAT(ReadFile("home/prints/a.pdf"), StartsWith("%PDF"));
+    EXPECT_TRUE(fs::is_symlink(shared + "/mine"));
+}
+
+TEST(PrinterOutput, AJobCutShortLeavesNothingAtTheNameThatLooksFinished) {
+    const std::string chosen = WriteFile("chosen.ps", std::string(10000, 'o'));
+    const std::string fixed = PrivateTemporaryFolder() + "/vuxout.out";
+    InChildProcess([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {4096, 4096};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        ManyLinesImage image;
+        setenv("VUXPRINTLOG", SandboxPath("print.log").c_str(), 1);
+        const VUXPrinter described = WithScripts("", "echo exec>> log");
+        VUXPrinterDevice toFile(&described, chosen);
+        EXPECT_EQ(image.Print(&toFile, {}), 0);
+        EXPECT_FALSE(fs::exists(chosen));
+
+        const VUXPrinter defaults = DescribedBy("absent.plot_cfg");
+        VUXPrinterDevice byScript(&defaults);
+        EXPECT_EQ(image.Print(&byScript, {}), 0);
+        // The script named it: the job got that far.
+        EXPECT_STREQ(std::getenv("VUXOUT"), fixed.c_str());
+        EXPECT_FALSE(fs::exists(fixed));
+        EXPECT_FALSE(fs::exists("log"));
+    });
+}
+
+TEST(PrinterOutput, ATemporaryFolderThatIsNotTheUsersAloneFailsTheJobThatNeedsIt) {
+    const std::string temporary = SandboxPath("t");
+    fs::create_directories(PrivateTemporaryFolder(temporary));
+    chmod(PrivateTemporaryFolder(temporary).c_str(), 0755);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    VUXPrintPropertiesManager::ClearInfo();
+    const VUXPrinter printer = WithScripts("echo run>> log", "echo exec>> log");
+    VUXPrinterDevice device(&printer);
+    EXPECT_EQ(PrintLine(device), 0);
+    EXPECT_THAT(Messages(), ElementsAre("Print: the temporary folder '" + PrivateTemporaryFolder(temporary) +
+                                        "' cannot be used: others may enter it"));
+    EXPECT_FALSE(fs::exists("log"));
+    EXPECT_TRUE(fs::is_empty(PrivateTemporaryFolder(temporary)));
+    // A job that needs no script, nor the folder, still prints.
+    VUXPrinterDevice toFile(&printer, SandboxPath("out.ps"));
+    EXPECT_EQ(PrintLine(toFile), 1);
 }
 
 }  // namespace

@@ -68,20 +68,21 @@ TEST(DefaultScripts, AnyTemporaryFolderStaysDataInEveryLaterProcess) {
             ASSERT_NE(output, nullptr) << name;
             EXPECT_EQ(report, "\"Generated file written on " + std::string(output) + "\"\n") << name;
             if (!isCarried) {
-                EXPECT_THAT(output, StartsWith(SandboxPath("tmp/vuxout"))) << name;
+                EXPECT_THAT(output, StartsWith(PrivateTemporaryFolder() + "/vuxout")) << name;
                 EXPECT_EQ(script, Texts{}) << name;
                 EXPECT_EQ(printer->GetRunTimeDefault().Bytes(), "") << name;
                 return;
             }
-            EXPECT_EQ(output, folder + "/vuxout.out") << name;
+            const std::string file = PrivateTemporaryFolder(folder) + "/vuxout.out";
+            EXPECT_EQ(output, file) << name;
             ASSERT_FALSE(script.empty()) << name;
             // A comment holds neither a broken parameter nor a variable.
             const bool hasRemark = name.find("%PATH%") == std::string::npos;
-            EXPECT_EQ(script.front(), hasRemark ? "rem Default:" + folder + "/vuxout.out"
-                                                : "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet")
+            EXPECT_EQ(script.front(),
+                      hasRemark ? "rem Default:" + file : "if %VUXPRT_DOC_SHEETS_COUNT%==1  goto OneSheet")
                 << name;
             EXPECT_EQ(script.size(), hasRemark ? 7U : 6U) << name;
-            EXPECT_EQ(printer->GetRunTimeDefault().Bytes(), hasRemark ? folder + "/vuxout.out" : "") << name;
+            EXPECT_EQ(printer->GetRunTimeDefault().Bytes(), hasRemark ? file : "") << name;
         });
         EXPECT_FALSE(fs::remove(trap)) << name;
     }
