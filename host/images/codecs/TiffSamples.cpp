@@ -397,7 +397,7 @@ int ChannelsOf(VUXPixelImageFormat iFormat) {
     return iFormat == kPixelGrey ? 1 : iFormat == kPixelGreyAlpha ? 2 : iFormat == kPixelRGB ? 3 : 4;
 }
 
-bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels) {
+bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels, const bool& iIsDamaged) {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     if (!TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height))
@@ -435,7 +435,7 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
                                                             stored[plane].get(), needed)
                                       : TIFFReadEncodedStrip(iTiff, TIFFComputeStrip(iTiff, top, sample),
                                                              stored[plane].get(), needed);
-                if (read < 0 || static_cast<std::size_t>(read) < needed) return false;
+                if (read < 0 || static_cast<std::size_t>(read) < needed || iIsDamaged) return false;
             }
             for (std::uint32_t row = 0; row < rows; ++row) {
                 unsigned char* target = oPixels + ((std::size_t{top} + row) * width + left) * pixelBytes;
