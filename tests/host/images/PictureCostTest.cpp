@@ -310,6 +310,23 @@ Bytes TiffJpeg(std::uint32_t iSide, unsigned char iFrame, std::size_t iDataBytes
     return TiffJpegOf(iSide, JpegStream(false, iSide, iFrame, iDataBytes));
 }
 
+/// The stream with the code of a difference of 0 two bits long, rather than one.
+Bytes LongerDifferences(Bytes iStream) {
+    const unsigned char differences[] = {0xFF, 0xC4, 0, 20, 0x00, 1, 0};
+    const auto at = std::search(iStream.begin(), iStream.end(), std::begin(differences), std::end(differences));
+    at[5] = 0;
+    at[6] = 1;
+    return iStream;
+}
+
+/// The stream with bytes that belong to no segment before its frame, which the decoder passes over with a warning.
+Bytes WithStrayBytes(Bytes iStream) {
+    const unsigned char frame[] = {0xFF, kBaseline};
+    const auto at = std::search(iStream.begin(), iStream.end(), std::begin(frame), std::end(frame));
+    iStream.insert(at, {'s', 't', 'r', 'a', 'y'});
+    return iStream;
+}
+
 /// A sequential scan of the components it names, whose data are so many zero bytes.
 struct Scan {
     Bytes components;
@@ -455,6 +472,11 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
         // Its data could code the strip, but the frame leaves most of it unwritten.
         {"a JPEG strip whose frame is smaller than the strip",
          TiffJpegOf(kHugeSide, JpegStream(false, 64, kBaseline, 1100000))},
+        // Enough for two bits a block, but its differences take two each, so the data end two thirds of the way.
+        {"a JPEG strip that ends early",
+         TiffJpegOf(2048, LongerDifferences(JpegStream(false, 2048, kBaseline, 16384)))},
+        {"a JPEG strip that ends early, behind stray bytes",
+         TiffJpegOf(2048, WithStrayBytes(LongerDifferences(JpegStream(false, 2048, kBaseline, 16384))))},
     };
     for (const auto& [name, file, mayBeRead] : files) {
         SCOPED_TRACE(name);
