@@ -32,7 +32,6 @@ constexpr unsigned char kBaseline = 0xC0;
 constexpr unsigned char kExtended = 0xC1;
 constexpr unsigned char kProgressive = 0xC2;
 constexpr unsigned char kArithmetic = 0xC9;
-constexpr unsigned char kProgressiveArithmetic = 0xCA;
 
 /// The header and directory forms of a file.
 struct Form {
