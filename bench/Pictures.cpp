@@ -104,14 +104,13 @@ Bytes TagsSharingTheirBytes() {
     return HandMade(tags, Bytes(kShared, 0x80));
 }
 
-/// JPEG of kSide a side, grey or in YCbCr with chroma at half the resolution, in one strip that holds a frame of the
-/// whole picture and a scan of iScanBytes, too few for its blocks. Old-style JPEG names the strip its interchange
-/// stream too.
-Bytes JpegClaim(std::uint16_t iCompression, bool iIsColor, std::uint32_t iScanBytes) {
+/// A JPEG stream of kSide a side, grey or in YCbCr with chroma at half the resolution, framed as iFrame says: the
+/// tables, a frame of the whole picture and a scan of iScanBytes, too few for its blocks.
+Bytes JpegStream(unsigned char iFrame, bool iIsColor, std::uint32_t iScanBytes) {
     Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
     stream.insert(stream.end(), 64, 1);
     const unsigned char components = iIsColor ? 3 : 1;
-    stream.insert(stream.end(), {0xFF, 0xC0, 0, static_cast<unsigned char>(8 + 3 * components), 8, kSide >> 8, 0,
+    stream.insert(stream.end(), {0xFF, iFrame, 0, static_cast<unsigned char>(8 + 3 * components), 8, kSide >> 8, 0,
                                  kSide >> 8, 0, components});
     for (unsigned char component = 0; component < components; ++component)
         stream.insert(stream.end(), {static_cast<unsigned char>(component + 1),
@@ -126,6 +125,37 @@ Bytes JpegClaim(std::uint16_t iCompression, bool iIsColor, std::uint32_t iScanBy
     stream.insert(stream.end(), {0, 63, 0});
     stream.insert(stream.end(), iScanBytes, 0);
     stream.insert(stream.end(), {0xFF, 0xD9});
+    return stream;
+}
+
+/// A grey JPEG file of kSide a side coded arithmetically, which repeats its one scan 496 times behind 1.5 MB of
+/// comments: each scan would cost a pass over the whole picture.
+Bytes CodedAgainAndAgain() {
+    constexpr int kScans = 496;
+    constexpr std::uint32_t kCommentBytes = 1500000;
+    constexpr unsigned char kArithmetic = 0xC9;
+    Bytes stream = JpegStream(kArithmetic, false, 0);
+    stream.resize(stream.size() - 2);
+    const Bytes scan(stream.end() - 10, stream.end());
+    for (int copy = 1; copy < kScans; ++copy) stream.insert(stream.end(), scan.begin(), scan.end());
+    stream.insert(stream.end(), {0xFF, 0xD9});
+    Bytes comments;
+    for (std::uint32_t left = kCommentBytes; left > 0;) {
+        const std::uint32_t bytes = std::min<std::uint32_t>(left, 65533);
+        left -= bytes;
+        comments.insert(comments.end(), {0xFF, 0xFE, static_cast<unsigned char>((bytes + 2) >> 8),
+                                         static_cast<unsigned char>(bytes + 2)});
+        comments.insert(comments.end(), bytes, 'c');
+    }
+    stream.insert(stream.begin() + 2, comments.begin(), comments.end());
+    return stream;
+}
+
+/// The stream as a TIFF file's one strip. Old-style JPEG names the strip its interchange stream too.
+Bytes JpegClaim(std::uint16_t iCompression, bool iIsColor, std::uint32_t iScanBytes) {
+    constexpr unsigned char kBaseline = 0xC0;
+    const Bytes stream = JpegStream(kBaseline, iIsColor, iScanBytes);
+    const unsigned char components = iIsColor ? 3 : 1;
     const auto bytes = static_cast<std::uint32_t>(stream.size());
     std::vector<Tag> tags = {{kWidth, kSide},
                              {kHeight, kSide},
@@ -150,7 +180,9 @@ void RefuseClaims() {
          {Claim(kUncompressed, kBeyondTheEnd, kGreyBytes), Claim(kUncompressed, 0, kGreyBytes),
           Claim(kDeflate, kBeyondTheEnd, kGreyBytes), Claim(kDeflate, 0, 40), Claim(kLzw, 0, 40),
           Claim(kPackBits, 0, 40), PixelInHugeTile(), TagsSharingTheirBytes(), JpegClaim(kOldJpeg, false, 64),
-          JpegClaim(kOldJpeg, true, 64), JpegClaim(kOldJpeg, false, 70000), JpegClaim(kJpeg, true, 70000)}) {
+          JpegClaim(kOldJpeg, true, 64), JpegClaim(kOldJpeg, false, 70000), JpegClaim(kJpeg, true, 70000),
+          // Enough for a bit a block, but sequential Huffman codes take two.
+          JpegClaim(kJpeg, false, 520 << 10), CodedAgainAndAgain()}) {
         if (VUXAdopt(VUXPixelImage::CreateFromMemory(file))) std::abort();
     }
 }
@@ -158,8 +190,15 @@ void RefuseClaims() {
 }  // namespace
 
 void RegisterPictures() {
-    Figure("Small TIFF files that claim 16384 x 16384 pixels: MB to refuse them", 64,
+    Figure("Small TIFF or JPEG files claiming 16384 x 16384 pixels: MB to refuse", 64,
            [] { return PeakBytes(RefuseClaims) / 1e6; });
+    Time("Refusing a JPEG file that codes its picture 496 times", [] {
+        return [file = CodedAgainAndAgain()] {
+            if (VUXAdopt(VUXPixelImage::CreateFromMemory(file))) std::abort();
+        };
+    });
+    Figure("A JPEG file coding 16384 x 16384 pixels 496 times: ms to refuse it", 100,
+           [] { return 1e3 * Seconds("Refusing a JPEG file that codes its picture 496 times"); });
 }
 
 }  // namespace bench

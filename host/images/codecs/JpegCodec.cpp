@@ -8,6 +8,7 @@
 #include <jerror.h>
 
 #include "host/images/codecs/Codecs.h"
+#include "host/images/codecs/JpegScans.h"
 
 // libjpeg reports errors with longjmp, so the functions that call setjmp hold nothing that needs destroying.
 namespace vuxhost {
@@ -33,14 +34,12 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf target;
 };
 
-/// A progressive file may hold any number of scans, and each costs a pass over the blocks of its components, however
-/// few its bytes: a megabyte of them took a minute. Encoders spend a scan or two on each band of coefficients and on
-/// each bit that refines them, a few dozen in all, so a file of far more is refused as damaged.
+/// Stops a progressive file whose scans outnumber what its markers were judged by, should the decoder count them
+/// otherwise.
 struct ScanLimit : jpeg_progress_mgr {
     ScanLimit() : jpeg_progress_mgr{} {
         progress_monitor = [](j_common_ptr ioCodec) {
-            constexpr int kMostScans = 500;
-            if (reinterpret_cast<j_decompress_ptr>(ioCodec)->input_scan_number > kMostScans)
+            if (reinterpret_cast<j_decompress_ptr>(ioCodec)->input_scan_number > kMostProgressiveScans)
                 ioCodec->err->error_exit(ioCodec);
         };
     }
@@ -75,24 +74,20 @@ HRESULT ConvertInksToRgb(VUXPixelImage& ioImage) {
     return ioImage.ChangeFormat(kPixelRGB);
 }
 
-/// Huffman coding spends a bit at least on every block of 8 by 8 samples, and a sequential file a second one on the
-/// end of the block, so a few bytes that claim a huge picture are refused before its pixels, or the coefficients of a
-/// progressive file, are allocated. The decoder asks as much of the data: it refuses a file that ends before its last
-/// block. Arithmetic coding may pack tighter than a bit a block, and data so packed is refused.
-bool HoldsItsBlocks(const jpeg_decompress_struct& iCodec, std::size_t iFileBytes) {
-    constexpr std::uint64_t kMostSequentialBlocksPerByte = 4;
-    constexpr std::uint64_t kMostBlocksPerByte = 8;
+/// A few bytes that claim a huge picture, or code it again and again, are refused before its pixels, or the
+/// coefficients of a progressive file, are allocated. Only the coded data count: a comment holds no block.
+bool HoldsItsBlocks(const jpeg_decompress_struct& iCodec, FileBytes iBytes) {
+    const JpegScans scans = ReadJpegScans(iBytes);
     std::uint64_t blocks = 0;
     for (int component = 0; component < iCodec.num_components; ++component) {
         const jpeg_component_info& info = iCodec.comp_info[component];
         blocks += std::uint64_t{info.width_in_blocks} * info.height_in_blocks;
     }
-    const bool isSequentialHuffman = !iCodec.progressive_mode && !iCodec.arith_code;
-    return blocks <= (isSequentialHuffman ? kMostSequentialBlocksPerByte : kMostBlocksPerByte) * iFileBytes;
+    return scans.IsDecodable() && scans.HoldsBlocks(blocks);
 }
 
-VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, std::size_t iFileBytes) {
-    if (!HoldsItsBlocks(ioCodec, iFileBytes)) return nullptr;
+VUXRef<VUXPixelImage> ReadImage(jpeg_decompress_struct& ioCodec, ErrorTrap& ioTrap, FileBytes iBytes) {
+    if (!HoldsItsBlocks(ioCodec, iBytes)) return nullptr;
     const auto format = static_cast<VUXPixelImageFormat>(ioCodec.output_components - 1);
     auto image = CreateDecodingTarget(ioCodec.output_width, ioCodec.output_height, format);
     if (!image || !ReadRows(ioCodec, ioTrap, image->GetPixelsToModify())) return nullptr;
@@ -172,7 +167,7 @@ VUXRef<VUXPixelImage> DecodeJpeg(FileBytes iBytes) {
     const bool hasHeader = ReadHeader(codec, trap, iBytes);
     // Creating the codec clears what it does not own but its error handler.
     codec.progress = &limit;
-    VUXRef<VUXPixelImage> image = hasHeader ? ReadImage(codec, trap, iBytes.size()) : nullptr;
+    VUXRef<VUXPixelImage> image = hasHeader ? ReadImage(codec, trap, iBytes) : nullptr;
     jpeg_destroy_decompress(&codec);
     return image;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/images/codecs/Codecs.h"
+#include "host/images/codecs/JpegScans.h"
 
 namespace vuxhost {
 namespace {
@@ -27,11 +28,9 @@ constexpr Expansion kExpansions[] = {
     {COMPRESSION_ADOBE_DEFLATE, 1032},  // A match of 258 bytes takes two bits at least.
     {COMPRESSION_DEFLATE, 1032},
     {COMPRESSION_PIXARLOG, 2 * 1032},  // Deflated 16-bit samples, each decoded to 4 bytes at most.
-    // Coded by Huffman, a block of 8 by 8 samples takes a bit at least. The bytes that a strip decodes to hold each
-    // sample once, chroma at its own resolution, so a byte stands for 512 of them. libtiff fills a block that the data
-    // lacks, so a looser bound would let a few bytes cost a whole picture. Arithmetic coding may take far less, and
-    // data so packed is refused.
-    {COMPRESSION_JPEG, 512},
+    // Old-style JPEG, judged against the whole file: a block of 8 by 8 samples takes a bit at least. The bytes that a
+    // strip decodes to hold each sample once, chroma at its own resolution, so a byte stands for 512 of them.
+    {COMPRESSION_OJPEG, 512},
     {COMPRESSION_THUNDERSCAN, 64},  // A byte repeats a pixel 63 times at most.
     {COMPRESSION_NEXT, 0, 1},       // A row takes its code at least, whatever span of it the code names.
     {COMPRESSION_SGILOG, 1024},
@@ -63,6 +62,45 @@ std::uint64_t DecodedBytesOf(TIFF* iTiff, std::uint32_t iStrip) {
     const std::uint64_t stripsPerPlane = (height + rows - 1) / rows;
     const std::uint64_t firstRow = stripsPerPlane == 0 ? 0 : iStrip % stripsPerPlane * rows;
     return TIFFVStripSize64(iTiff, static_cast<std::uint32_t>(std::min(rows, height - firstRow)));
+}
+
+/// The width and height of a strip or tile, in the samples of its plane, which its JPEG frame must cover.
+std::pair<std::uint32_t, std::uint32_t> SegmentOf(TIFF* iTiff, std::uint32_t iStrip) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t rows = 0;
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    std::uint16_t photometric = 0;
+    TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(iTiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetField(iTiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    std::uint32_t stripsPerPlane = 1;
+    if (TIFFIsTiled(iTiff)) {
+        TIFFGetField(iTiff, TIFFTAG_TILEWIDTH, &width);
+        TIFFGetField(iTiff, TIFFTAG_TILELENGTH, &height);
+        stripsPerPlane = TIFFNumberOfTiles(iTiff);
+    } else {
+        TIFFGetFieldDefaulted(iTiff, TIFFTAG_ROWSPERSTRIP, &rows);
+        rows = std::clamp<std::uint32_t>(rows, 1, std::max<std::uint32_t>(height, 1));
+        stripsPerPlane = (height + rows - 1) / rows;
+        height = std::min(rows, height - iStrip % std::max<std::uint32_t>(stripsPerPlane, 1) * rows);
+    }
+    const bool isPlanar = planar == PLANARCONFIG_SEPARATE;
+    if (TIFFIsTiled(iTiff) && isPlanar) {
+        std::uint16_t samples = 1;
+        TIFFGetFieldDefaulted(iTiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        stripsPerPlane /= std::max<std::uint16_t>(samples, 1);
+    }
+    // The chroma of a picture in planes is stored at its own resolution.
+    if (isPlanar && photometric == PHOTOMETRIC_YCBCR && iStrip >= stripsPerPlane) {
+        std::uint16_t across = 1;
+        std::uint16_t down = 1;
+        TIFFGetFieldDefaulted(iTiff, TIFFTAG_YCBCRSUBSAMPLING, &across, &down);
+        width = (width + std::max<std::uint16_t>(across, 1) - 1) / std::max<std::uint16_t>(across, 1);
+        height = (height + std::max<std::uint16_t>(down, 1) - 1) / std::max<std::uint16_t>(down, 1);
+    }
+    return {width, height};
 }
 
 /// A product that stops at the largest number rather than wrap.
@@ -128,36 +166,71 @@ bool HasDecodableTiles(TIFF* iTiff) {
            isSpare(std::uint64_t{tileWidth} * tileHeight, std::uint64_t{width} * height, kMostSpareTilePixels);
 }
 
+namespace {
+
+/// The span of a strip or tile, whose byte count may run past the end of the file: libtiff reads no more than a strip
+/// needs. Empty for one that begins at or after the end.
+std::pair<std::uint64_t, std::uint64_t> SpanOf(TIFF* iTiff, std::uint32_t iStrip, std::uint64_t iFileBytes) {
+    const std::uint64_t offset = std::min(TIFFGetStrileOffset(iTiff, iStrip), iFileBytes);
+    return std::pair(offset, offset + std::min(TIFFGetStrileByteCount(iTiff, iStrip), iFileBytes - offset));
+}
+
+std::uint32_t StripsOf(TIFF* iTiff) {
+    return TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
+}
+
+/// JPEG data are judged as a JPEG file is, strip by strip, on the coded data of their scans: libtiff fills whatever
+/// blocks a strip lacks, and tables shared by the strips hold none. A frame must cover its strip, or libtiff leaves the
+/// rest of the strip as it found it. Strips that share their bytes may not code more blocks than those bytes can, and
+/// are read once each, so together they may not name much more than the file.
+bool JpegHoldsItsPicture(TIFF* iTiff, FileBytes iBytes) {
+    constexpr std::uint64_t kSamplesPerBlock = 64;
+    std::uint64_t neededBits = 0;
+    std::uint64_t named = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> data;
+    for (std::uint32_t strip = 0, strips = StripsOf(iTiff); strip < strips; ++strip) {
+        const auto [begin, end] = SpanOf(iTiff, strip, iBytes.size());
+        named += end - begin;
+        if (end == begin || named > 2 * iBytes.size()) return false;
+        const JpegScans scans = ReadJpegScans(iBytes.subspan(begin, end - begin));
+        const std::uint64_t blocks = (DecodedBytesOf(iTiff, strip) + kSamplesPerBlock - 1) / kSamplesPerBlock;
+        const auto [width, height] = SegmentOf(iTiff, strip);
+        if (!scans.IsDecodable() || !scans.HoldsBlocks(blocks) || scans.width < width || scans.height < height)
+            return false;
+        neededBits += blocks * scans.BitsPerBlock();
+        for (const auto& [first, last] : scans.data) data.emplace_back(begin + first, begin + last);
+    }
+    return neededBits <= 8 * DistinctBytes(std::move(data));
+}
+
+}  // namespace
+
 /// Whether every strip or tile begins within the file and the bytes of it there can decode to what it must give. This
-/// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. A byte count that
-/// runs past the end is left to libtiff, which reads no more than a strip needs; strips of planes that are never shown
-/// must be there too. Old-style JPEG may keep its data outside the strips, wherever its own tags say, so the whole
-/// file bounds it, as JPEG bounds its data.
-bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
+/// is known before any pixel is allocated, so a few bytes that claim a huge picture cost nothing. Strips of planes
+/// that are never shown must be there too. Old-style JPEG may keep its data outside the strips, wherever its own tags
+/// say, so the whole file bounds it, as JPEG bounds its data.
+bool HoldsItsPicture(TIFF* iTiff, FileBytes iBytes) {
+    const std::uint64_t fileBytes = iBytes.size();
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(iTiff, TIFFTAG_COMPRESSION, &compression);
     if (!TIFFIsCODECConfigured(compression)) return false;
     if (compression == COMPRESSION_OJPEG)
-        return PictureBytesOf(iTiff) <= iFileBytes * MostDecodedPerByte(COMPRESSION_JPEG, 0);
+        return PictureBytesOf(iTiff) <= fileBytes * MostDecodedPerByte(COMPRESSION_OJPEG, 0);
+    if (compression == COMPRESSION_JPEG) return JpegHoldsItsPicture(iTiff, iBytes);
     const std::uint64_t rowBytes = TIFFIsTiled(iTiff) ? TIFFTileRowSize64(iTiff) : TIFFScanlineSize64(iTiff);
     const std::uint64_t perByte = MostDecodedPerByte(compression, rowBytes);
-    const std::uint32_t strips = TIFFIsTiled(iTiff) ? TIFFNumberOfTiles(iTiff) : TIFFNumberOfStrips(iTiff);
-    const auto spanOf = [&](std::uint32_t iStrip) {
-        const std::uint64_t offset = TIFFGetStrileOffset(iTiff, iStrip);
-        return std::pair(offset, offset + std::min(TIFFGetStrileByteCount(iTiff, iStrip), iFileBytes - offset));
-    };
+    const std::uint32_t strips = StripsOf(iTiff);
     // Writers put strips one after the other, so the bytes of strips in that order are counted as they come.
     std::uint64_t decoded = 0;
     std::uint64_t distinct = 0;
     bool isInOrder = true;
     for (std::uint32_t strip = 0; strip < strips; ++strip) {
-        if (TIFFGetStrileOffset(iTiff, strip) >= iFileBytes) return false;
-        const auto [begin, end] = spanOf(strip);
+        const auto [begin, end] = SpanOf(iTiff, strip, fileBytes);
         if (end == begin) return false;
         const std::uint64_t needed = DecodedBytesOf(iTiff, strip);
         if (perByte != 0 && end - begin < (needed + perByte - 1) / perByte) return false;
         decoded += needed;
-        isInOrder = isInOrder && begin >= (strip == 0 ? 0 : spanOf(strip - 1).second);
+        isInOrder = isInOrder && begin >= (strip == 0 ? 0 : SpanOf(iTiff, strip - 1, fileBytes).second);
         distinct += end - begin;
     }
     // Strips may share their bytes, but each byte decodes to so much only once: a few that every strip names cannot
@@ -165,7 +238,7 @@ bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes) {
     // the file's tables hold.
     if (!isInOrder) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> spans(strips);
-        for (std::uint32_t strip = 0; strip < strips; ++strip) spans[strip] = spanOf(strip);
+        for (std::uint32_t strip = 0; strip < strips; ++strip) spans[strip] = SpanOf(iTiff, strip, fileBytes);
         distinct = DistinctBytes(std::move(spans));
     }
     return perByte == 0 || distinct >= (decoded + perByte - 1) / perByte;

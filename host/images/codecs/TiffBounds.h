@@ -18,8 +18,8 @@ bool HasAffordableTags(FileBytes iBytes);
 /// Whether the tiles, if any, are small enough to be decoded one at a time, and no larger than their picture needs.
 bool HasDecodableTiles(TIFF* iTiff);
 
-/// Whether the strips or tiles of a file of iFileBytes can hold the picture that they claim.
-bool HoldsItsPicture(TIFF* iTiff, std::uint64_t iFileBytes);
+/// Whether the strips or tiles of the file can hold the picture that they claim.
+bool HoldsItsPicture(TIFF* iTiff, FileBytes iBytes);
 
 /// How many bytes the spans, each from its first byte to past its last, cover together.
 std::uint64_t DistinctBytes(std::vector<std::pair<std::uint64_t, std::uint64_t>> iSpans);

@@ -11,6 +11,7 @@
 #include <tiffio.h>
 
 #include "host/images/codecs/Codecs.h"
+#include "host/images/codecs/JpegScans.h"
 #include "host/images/codecs/TiffBounds.h"
 #include "host/images/codecs/TiffSamples.h"
 
@@ -70,16 +71,29 @@ void Unmap(thandle_t, void*, toff_t) {}
 /// Keeps the messages off standard error: a damaged file is answered with null, as the other formats are.
 int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+/// libtiff's JPEG decoder makes up the blocks that its data lack and only warns, where a JPEG file that ends early is
+/// refused: so is the strip. The decoder gives the first warning of each strip, and the damage that comes before an
+/// early end counts too, lest it hide the end.
+int NoteDamagedJpeg(TIFF*, void* ioIsDamaged, const char* iModule, const char* iFormat, va_list iArguments) {
+    if (iModule && iFormat && std::strcmp(iModule, "JPEGLib") == 0) {
+        char message[256];
+        std::vsnprintf(message, sizeof message, iFormat, iArguments);
+        if (WarnsOfDamagedData(message)) *static_cast<bool*>(ioIsDamaged) = true;
+    }
+    return 1;
+}
+
 struct TiffCloser {
     void operator()(TIFF* ioTiff) const { TIFFClose(ioTiff); }
 };
 
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffHandle Open(MemoryFile& ioFile) {
+/// oIsDamaged is set when a decoder says that the data it decodes are cut short or damaged.
+TiffHandle Open(MemoryFile& ioFile, bool& oIsDamaged) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, Silence, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, Silence, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, NoteDamagedJpeg, &oIsDamaged);
     TiffHandle tiff(
         TIFFClientOpenExt("memory", "r", &ioFile, ReadBytes, RefuseWriting, Seek, Close, SizeOf, Map, Unmap, options));
     TIFFOpenOptionsFree(options);
@@ -144,7 +158,7 @@ VUXRef<VUXPixelImage> CreateTurned(std::int64_t iColumns, std::int64_t iRows, Pl
 }
 
 /// The samples as stored, converted here: the pixels come in the image's format already.
-VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
+VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout, const bool& iIsDamaged) {
     std::uint32_t columns = 0;
     std::uint32_t rows = 0;
     TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &columns);
@@ -152,7 +166,7 @@ VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
     const VUXPixelImageFormat format = FormatOf(iLayout);
     const std::size_t pixelBytes = ChannelsOf(format);
     const Pixels pixels = AllocatePixels(columns, rows, pixelBytes);
-    if (!pixels || !ReadStoredPixels(iTiff, iLayout, pixels.get())) return nullptr;
+    if (!pixels || !ReadStoredPixels(iTiff, iLayout, pixels.get(), iIsDamaged)) return nullptr;
 
     const Placement placement = PlacementOf(iTiff);
     auto image = CreateTurned(columns, rows, placement, format);
@@ -169,7 +183,7 @@ VUXRef<VUXPixelImage> ReadStored(TIFF* iTiff, const SampleLayout& iLayout) {
 
 /// libtiff's RGBA reader, for the kinds that need its colour machinery. None of them keeps an alpha that it can
 /// give, so they come out opaque.
-VUXRef<VUXPixelImage> ReadInColour(TIFF* iTiff, const ColourKind& iKind) {
+VUXRef<VUXPixelImage> ReadInColour(TIFF* iTiff, const ColourKind& iKind, const bool& iIsDamaged) {
     // The reader says that it cannot handle a kind either before it begins or as it does.
     char reason[1024];
     TIFFRGBAImage reader{};
@@ -187,7 +201,7 @@ VUXRef<VUXPixelImage> ReadInColour(TIFF* iTiff, const ColourKind& iKind) {
     const bool isGrey = reader.photometric == PHOTOMETRIC_MINISBLACK || reader.photometric == PHOTOMETRIC_MINISWHITE;
     const Placement placement = PlacementOf(reader.orientation);
     TIFFRGBAImageEnd(&reader);
-    if (!isRead) return nullptr;
+    if (!isRead || iIsDamaged) return nullptr;
 
     auto image = CreateTurned(columns, rows, placement, isGrey ? kPixelGrey : kPixelRGB);
     if (image) {
@@ -224,13 +238,14 @@ void ReadResolution(TIFF* iTiff, VUXPixelImage& ioImage) {
 VUXRef<VUXPixelImage> DecodeTiff(FileBytes iBytes) {
     if (!HasAffordableTags(iBytes)) return nullptr;
     MemoryFile file{iBytes};
-    const TiffHandle tiff = Open(file);
-    if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes.size())) return nullptr;
+    bool isDamaged = false;
+    const TiffHandle tiff = Open(file, isDamaged);
+    if (!tiff || !HasDecodableTiles(tiff.get()) || !HoldsItsPicture(tiff.get(), iBytes)) return nullptr;
 
     const TiffKind kind = KindOf(tiff.get());
     VUXRef<VUXPixelImage> image;
-    if (const auto* plain = std::get_if<PlainKind>(&kind)) image = ReadStored(tiff.get(), plain->layout);
-    if (const auto* colour = std::get_if<ColourKind>(&kind)) image = ReadInColour(tiff.get(), *colour);
+    if (const auto* plain = std::get_if<PlainKind>(&kind)) image = ReadStored(tiff.get(), plain->layout, isDamaged);
+    if (const auto* colour = std::get_if<ColourKind>(&kind)) image = ReadInColour(tiff.get(), *colour, isDamaged);
     if (const auto* refused = std::get_if<UnreadKind>(&kind)) RefuseKind(refused->reason);
     if (image) ReadResolution(tiff.get(), *image);
     return image;

@@ -149,6 +149,33 @@ unsigned char Unpremultiplied(unsigned iChannel, unsigned iAlpha) {
                              std::min<unsigned>(kMostLevel, (iChannel * kMostLevel + iAlpha / 2) / iAlpha));
 }
 
+/// 16-bit Lab to XYZ under the conversion's white, from the whole samples: L* in 65535ths of 100, a* and b* in 256ths.
+/// libtiff takes only 8 bits of each, which moves colours near the edge of the screen's gamut by many levels. The
+/// formulas and their constants are the ones by which libtiff converts 8-bit Lab, and its RGBA reader 16-bit Lab,
+/// so that all three agree: the cube of each ratio to white, and a straight line near black.
+void DeepLabToXyz(const TIFFCIELabToRGB& iLab, std::uint16_t iL, std::int16_t iA, std::int16_t iB, float& oX, float& oY,
+                  float& oZ) {
+    constexpr float kDarkest = 8.856F;  // The lightness below which Y runs straight.
+    constexpr float kDarkSlope = 903.292F;
+    constexpr float kLinearBelow = 0.2069F;
+    constexpr float kSlope = 7.787F;
+    constexpr float kOffset = 16.0F / 116.0F;
+    const float lightness = static_cast<float>(iL) * 100.0F / 65535.0F;
+    float cubeRootOfY = 0;
+    if (lightness < kDarkest) {
+        oY = lightness * iLab.Y0 / kDarkSlope;
+        cubeRootOfY = kSlope * (oY / iLab.Y0) + kOffset;
+    } else {
+        cubeRootOfY = (lightness + 16.0F) / 116.0F;
+        oY = iLab.Y0 * cubeRootOfY * cubeRootOfY * cubeRootOfY;
+    }
+    const auto fromCubeRoot = [&](float iRoot, float iWhite) {
+        return iRoot < kLinearBelow ? iWhite * (iRoot - 0.13793F) / kSlope : iWhite * iRoot * iRoot * iRoot;
+    };
+    oX = fromCubeRoot(static_cast<float>(iA) / 256.0F / 500.0F + cubeRootOfY, iLab.X0);
+    oZ = fromCubeRoot(cubeRootOfY - static_cast<float>(iB) / 256.0F / 200.0F, iLab.Z0);
+}
+
 /// Turns rows of stored samples, one value a sample, into rows of pixels.
 class RowConverter {
 public:
@@ -222,8 +249,13 @@ private:
                 float x = 0;
                 float y = 0;
                 float z = 0;
-                TIFFCIELabToXYZ(_layout.lab.get(), _levels[iSamples[0]], SignedLevel(iSamples[1]),
-                                SignedLevel(iSamples[2]), &x, &y, &z);
+                if (_layout.bits == 8) {
+                    TIFFCIELabToXYZ(_layout.lab.get(), iSamples[0], static_cast<std::int8_t>(iSamples[1]),
+                                    static_cast<std::int8_t>(iSamples[2]), &x, &y, &z);
+                } else {
+                    DeepLabToXyz(*_layout.lab, iSamples[0], static_cast<std::int16_t>(iSamples[1]),
+                                 static_cast<std::int16_t>(iSamples[2]), x, y, z);
+                }
                 std::uint32_t rgb[3] = {};
                 TIFFXYZToRGB(_layout.lab.get(), x, y, z, &rgb[0], &rgb[1], &rgb[2]);
                 for (const std::uint32_t channel : rgb) *oPixels++ = static_cast<unsigned char>(channel);
@@ -231,12 +263,6 @@ private:
             }
         }
         return oPixels;
-    }
-
-    /// a* and b* are signed, and their 16-bit steps are 1/256 of the 8-bit ones.
-    std::int32_t SignedLevel(std::uint16_t iValue) const {
-        if (_layout.bits == 8) return static_cast<std::int8_t>(iValue);
-        return std::clamp((static_cast<std::int16_t>(iValue) + 128) >> 8, -128, 127);
     }
 
     const SampleLayout& _layout;
@@ -397,7 +423,7 @@ int ChannelsOf(VUXPixelImageFormat iFormat) {
     return iFormat == kPixelGrey ? 1 : iFormat == kPixelGreyAlpha ? 2 : iFormat == kPixelRGB ? 3 : 4;
 }
 
-bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels) {
+bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels, const bool& iIsDamaged) {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     if (!TIFFGetField(iTiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(iTiff, TIFFTAG_IMAGELENGTH, &height))
@@ -435,7 +461,7 @@ bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* o
                                                             stored[plane].get(), needed)
                                       : TIFFReadEncodedStrip(iTiff, TIFFComputeStrip(iTiff, top, sample),
                                                              stored[plane].get(), needed);
-                if (read < 0 || static_cast<std::size_t>(read) < needed) return false;
+                if (read < 0 || static_cast<std::size_t>(read) < needed || iIsDamaged) return false;
             }
             for (std::uint32_t row = 0; row < rows; ++row) {
                 unsigned char* target = oPixels + ((std::size_t{top} + row) * width + left) * pixelBytes;

@@ -57,7 +57,7 @@ VUXPixelImageFormat FormatOf(const SampleLayout& iLayout);
 int ChannelsOf(VUXPixelImageFormat iFormat);
 
 /// Decodes every strip or tile, one at a time, into oPixels: the picture's rows in the file's own order, each pixel in
-/// the channels of `FormatOf`. False when the data is damaged.
-bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels);
+/// the channels of `FormatOf`. False when the data is damaged, and as soon as iIsDamaged is set by what a decoder said.
+bool ReadStoredPixels(TIFF* iTiff, const SampleLayout& iLayout, unsigned char* oPixels, const bool& iIsDamaged);
 
 }  // namespace vuxhost

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <tiffio.h>
@@ -28,7 +29,9 @@ using Image = VUXRef<VUXPixelImage>;
 constexpr std::uint32_t kHugeSide = 16384;  // The largest square picture that may be read.
 constexpr double kMostGrowth = 64 << 20;
 constexpr unsigned char kBaseline = 0xC0;
+constexpr unsigned char kExtended = 0xC1;
 constexpr unsigned char kProgressive = 0xC2;
+constexpr unsigned char kArithmetic = 0xC9;
 
 /// The header and directory forms of a file.
 struct Form {
@@ -287,9 +290,8 @@ Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide, std::size_t iDataB
     return HandMade({}, tags, stream);
 }
 
-/// A grey picture of iSide a side in one strip of JPEG, the stream as JpegStream writes it.
-Bytes TiffJpeg(std::uint32_t iSide, unsigned char iFrame, std::size_t iDataBytes) {
-    const Bytes stream = JpegStream(false, iSide, iFrame, iDataBytes);
+/// A grey picture of iSide a side in one strip of JPEG that holds iStream.
+Bytes TiffJpegOf(std::uint32_t iSide, const Bytes& iStream) {
     return HandMade({},
                     {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
                      {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
@@ -298,8 +300,71 @@ Bytes TiffJpeg(std::uint32_t iSide, unsigned char iFrame, std::size_t iDataBytes
                      {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK},
                      {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true},
                      {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iSide},
-                     {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, stream.size()}},
-                    stream);
+                     {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, iStream.size()}},
+                    iStream);
+}
+
+/// The stream as JpegStream writes it.
+Bytes TiffJpeg(std::uint32_t iSide, unsigned char iFrame, std::size_t iDataBytes) {
+    return TiffJpegOf(iSide, JpegStream(false, iSide, iFrame, iDataBytes));
+}
+
+/// The stream with the code of a difference of 0 two bits long, rather than one.
+Bytes LongerDifferences(Bytes iStream) {
+    const unsigned char differences[] = {0xFF, 0xC4, 0, 20, 0x00, 1, 0};
+    const auto at = std::search(iStream.begin(), iStream.end(), std::begin(differences), std::end(differences));
+    at[5] = 0;
+    at[6] = 1;
+    return iStream;
+}
+
+/// The stream with bytes that belong to no segment before its frame, which the decoder passes over with a warning.
+Bytes WithStrayBytes(Bytes iStream) {
+    const unsigned char frame[] = {0xFF, kBaseline};
+    const auto at = std::search(iStream.begin(), iStream.end(), std::begin(frame), std::end(frame));
+    iStream.insert(at, {'s', 't', 'r', 'a', 'y'});
+    return iStream;
+}
+
+/// A sequential scan of the components it names, whose data are so many zero bytes.
+struct Scan {
+    Bytes components;
+    std::size_t dataBytes;
+};
+
+/// A stream as JpegStream writes it, its scan replaced by iScans.
+Bytes Rescanned(Bytes iStream, const std::vector<Scan>& iScans) {
+    const unsigned char startOfScan[] = {0xFF, 0xDA};
+    iStream.erase(std::search(iStream.begin(), iStream.end(), std::begin(startOfScan), std::end(startOfScan)),
+                  iStream.end());
+    for (const auto& [components, dataBytes] : iScans) {
+        iStream.insert(iStream.end(), {0xFF, 0xDA, 0, static_cast<unsigned char>(6 + 2 * components.size()),
+                                       static_cast<unsigned char>(components.size())});
+        for (const unsigned char component : components) iStream.insert(iStream.end(), {component, 0});
+        iStream.insert(iStream.end(), {0, 63, 0});
+        iStream.insert(iStream.end(), dataBytes, 0);
+    }
+    iStream.insert(iStream.end(), {0xFF, 0xD9});
+    return iStream;
+}
+
+/// The same scan of the first component iScans times, each of iDataBytes.
+Bytes CodedAgain(Bytes iStream, int iScans, std::size_t iDataBytes) {
+    return Rescanned(std::move(iStream), std::vector<Scan>(iScans, {{1}, iDataBytes}));
+}
+
+/// iBytes of comments after the start of a stream, in segments as long as they go.
+Bytes Commented(Bytes iStream, std::size_t iBytes) {
+    Bytes comments;
+    for (std::size_t left = iBytes; left > 0;) {
+        const std::size_t bytes = std::min<std::size_t>(left, 65533);
+        left -= bytes;
+        comments.insert(comments.end(), {0xFF, 0xFE, static_cast<unsigned char>((bytes + 2) >> 8),
+                                         static_cast<unsigned char>(bytes + 2)});
+        comments.insert(comments.end(), bytes, 'c');
+    }
+    iStream.insert(iStream.begin() + 2, comments.begin(), comments.end());
+    return iStream;
 }
 
 using Chunks = std::vector<std::pair<std::string, Bytes>>;
@@ -397,6 +462,20 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
         {"old-style JPEG of 16 KB, grey", OldJpeg(false, 8000, 16000)},
         {"old-style JPEG of 16 KB, YCbCr", OldJpeg(true, 6500, 16000)},
         {"a JPEG strip of 70 KB", TiffJpeg(kHugeSide, kBaseline, 70000)},
+        // Enough for a bit a block, not for the two that sequential Huffman codes take.
+        {"a JPEG strip of 520 KB", TiffJpeg(kHugeSide, kBaseline, 520 << 10)},
+        {"an arithmetic JPEG strip of no data behind comments",
+         TiffJpegOf(kHugeSide, Commented(JpegStream(false, kHugeSide, kArithmetic, 0), 600000))},
+        {"a JPEG strip that codes its picture three times",
+         TiffJpegOf(2048, CodedAgain(JpegStream(false, 2048, kBaseline), 3, 256 * 256 / 4))},
+        // Its data could code the strip, but the frame leaves most of it unwritten.
+        {"a JPEG strip whose frame is smaller than the strip",
+         TiffJpegOf(kHugeSide, JpegStream(false, 64, kBaseline, 1100000))},
+        // Enough for two bits a block, but its differences take two each, so the data end two thirds of the way.
+        {"a JPEG strip that ends early",
+         TiffJpegOf(2048, LongerDifferences(JpegStream(false, 2048, kBaseline, 16384)))},
+        {"a JPEG strip that ends early, behind stray bytes",
+         TiffJpegOf(2048, WithStrayBytes(LongerDifferences(JpegStream(false, 2048, kBaseline, 16384))))},
     };
     for (const auto& [name, file, mayBeRead] : files) {
         SCOPED_TRACE(name);
@@ -428,6 +507,19 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
         {"JPEG of 200 KB", JpegStream(true, 8192, kBaseline, 200000)},
         // Each scan costs a pass over every block, however few bytes it takes.
         {"progressive JPEG of more scans than encoders write", ProgressiveInScans(64, 1000)},
+        // A sequential frame codes each component once, and scans that code it again cost the picture again.
+        {"arithmetic JPEG that codes its picture 496 times, mostly a comment",
+         Commented(CodedAgain(JpegStream(false, 2048, kArithmetic), 496, 0), 20000)},
+        {"baseline JPEG that codes its picture three times",
+         CodedAgain(JpegStream(false, 2048, kBaseline), 3, 256 * 256 / 4)},
+        {"extended JPEG that codes its picture twice",
+         CodedAgain(JpegStream(false, 2048, kExtended), 2, 256 * 256 / 4)},
+        {"colour JPEG that codes its chroma again",
+         Rescanned(JpegStream(true, 2048, kBaseline),
+                   {{{1}, 256 * 256 / 4}, {{2, 3}, 2 * 128 * 128 / 4}, {{3}, 128 * 128 / 4}})},
+        // Only the coded data count: a comment or application data codes no block.
+        {"arithmetic JPEG of no data behind comments", Commented(JpegStream(false, kHugeSide, kArithmetic, 0), 600000)},
+        {"JPEG of a few bytes of data behind comments", Commented(JpegStream(false, kHugeSide, kBaseline), 1100000)},
     };
     for (const auto& [name, file] : files) {
         SCOPED_TRACE(name);
@@ -548,6 +640,8 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         {"colour JPEG", JpegStream(true, kSide, kBaseline, (kBlocks + kBlocks / 2) / 4)},
         {"progressive JPEG", JpegStream(false, kSide, kProgressive, kBlocks / 8)},
         {"progressive JPEG in a few scans", ProgressiveInScans(kSide, 20)},
+        {"colour JPEG in a scan for each component",
+         Rescanned(JpegStream(true, kSide, kBaseline), {{{1}, kBlocks / 4}, {{2}, kBlocks / 16}, {{3}, kBlocks / 16}})},
     };
     for (const auto& [name, file] : flat) {
         SCOPED_TRACE(name);
@@ -561,6 +655,134 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
         ASSERT_TRUE(image);
         EXPECT_EQ(PixelsOf(image), Bytes{0x80});
+    }
+}
+
+/// A grey picture that fades across, as libjpeg writes it with iSetUp's choices.
+Bytes WrittenByLibjpeg(std::uint32_t iSide, const std::function<void(jpeg_compress_struct&)>& iSetUp) {
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &bytes, &size);
+    codec.image_width = iSide;
+    codec.image_height = iSide;
+    codec.input_components = 1;
+    codec.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, 90, TRUE);
+    iSetUp(codec);
+    jpeg_start_compress(&codec, TRUE);
+    Bytes row(iSide);
+    for (std::uint32_t x = 0; x < iSide; ++x) row[x] = static_cast<unsigned char>(x * 255 / (iSide - 1));
+    while (codec.next_scanline < codec.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&codec, rows, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    Bytes file(bytes, bytes + size);
+    std::free(bytes);
+    return file;
+}
+
+TEST(PictureCosts, JpegFilesOfEveryCodingStillRead) {
+    const struct {
+        const char* name;
+        std::function<void(jpeg_compress_struct&)> setUp;
+    } codings[] = {
+        {"baseline", [](jpeg_compress_struct&) {}},
+        {"progressive", [](jpeg_compress_struct& ioCodec) { jpeg_simple_progression(&ioCodec); }},
+        {"arithmetic", [](jpeg_compress_struct& ioCodec) { ioCodec.arith_code = TRUE; }},
+        {"progressive and arithmetic",
+         [](jpeg_compress_struct& ioCodec) {
+             ioCodec.arith_code = TRUE;
+             jpeg_simple_progression(&ioCodec);
+         }},
+        // A restart marker after every block lies within the data of its scan.
+        {"restarting", [](jpeg_compress_struct& ioCodec) { ioCodec.restart_interval = 1; }},
+        {"arithmetic and restarting",
+         [](jpeg_compress_struct& ioCodec) {
+             ioCodec.arith_code = TRUE;
+             ioCodec.restart_interval = 1;
+         }},
+    };
+    constexpr std::uint32_t kSide = 256;
+    for (const auto& [name, setUp] : codings) {
+        SCOPED_TRACE(name);
+        const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(WrittenByLibjpeg(kSide, setUp)));
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->GetWidth(), static_cast<int>(kSide));
+        const Bytes pixels = PixelsOf(image);
+        for (std::uint32_t x = 0; x < kSide; x += 51) EXPECT_NEAR(pixels[100 * kSide + x], x * 255 / (kSide - 1), 4);
+    }
+}
+
+/// A blank page of iSide a side at 128, grey or YCbCr, as libtiff writes it in JPEG at iQuality: in strips of its
+/// choice, or in tiles of iTileSide.
+Bytes BlankJpegPage(std::uint32_t iSide, int iQuality, bool iIsColor, std::uint32_t iTileSide = 0) {
+    const std::string path = vuxtest::SandboxPath("blank-jpeg.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    const int samples = iIsColor ? 3 : 1;
+    vuxtest::WriteShape(tiff, iSide, iSide, iIsColor ? PHOTOMETRIC_YCBCR : PHOTOMETRIC_MINISBLACK, samples, 8,
+                        COMPRESSION_JPEG);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, iQuality);
+    if (iIsColor) TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    if (iTileSide != 0) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, iTileSide);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, iTileSide);
+        const Bytes tile(std::size_t{iTileSide} * iTileSide * samples, 128);
+        for (std::uint32_t index = 0; index < TIFFNumberOfTiles(tiff); ++index)
+            TIFFWriteEncodedTile(tiff, index, const_cast<unsigned char*>(tile.data()), tile.size());
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+        const Bytes row(std::size_t{iSide} * samples, 128);
+        for (std::uint32_t y = 0; y < iSide; ++y) TIFFWriteScanline(tiff, const_cast<unsigned char*>(row.data()), y);
+    }
+    TIFFClose(tiff);
+    const std::string bytes = vuxtest::ReadFile(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The file with the coded data of every scan in it made zeros, up to the end of its strip or tile.
+Bytes WithZeroedData(Bytes iFile) {
+    const unsigned char startOfScan[] = {0xFF, 0xDA};
+    for (auto at = iFile.begin();
+         (at = std::search(at, iFile.end(), std::begin(startOfScan), std::end(startOfScan))) != iFile.end();) {
+        at += 2 + (at[2] << 8 | at[3]);
+        const unsigned char endOfImage[] = {0xFF, 0xD9};
+        const auto end = std::search(at, iFile.end(), std::begin(endOfImage), std::end(endOfImage));
+        std::fill(at, end, 0);
+        at = end;
+    }
+    return iFile;
+}
+
+TEST(PictureCosts, JpegPagesOfTiffFilesReadWholeOrNotAtAll) {
+    constexpr std::uint32_t kSide = 2048;
+    const struct {
+        const char* name;
+        Bytes file;
+    } pages[] = {
+        {"grey at quality 5 in strips", BlankJpegPage(kSide, 5, false)},
+        {"grey at quality 95 in strips", BlankJpegPage(kSide, 95, false)},
+        {"grey at quality 5 in tiles", BlankJpegPage(kSide, 5, false, 256)},
+        {"grey at quality 95 in one tile", BlankJpegPage(kSide, 95, false, kSide)},
+        {"YCbCr at quality 5 in strips", BlankJpegPage(kSide, 5, true)},
+        {"YCbCr at quality 95 in tiles", BlankJpegPage(kSide, 95, true, 512)},
+    };
+    for (const auto& [name, file] : pages) {
+        SCOPED_TRACE(name);
+        const Image page = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(PixelsOf(page), Bytes(std::size_t{kSide} * kSide * page->GetbytesPerPixel(), 128));
+        // The decoder would make up every block that zeros cannot code, so the page is refused.
+        const Outcome zeroed = ReadApart(WithZeroedData(file));
+        EXPECT_FALSE(zeroed.isRead);
+        EXPECT_LT(zeroed.growth, kMostGrowth + kShadow);
     }
 }
 

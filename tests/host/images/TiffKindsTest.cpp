@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -413,6 +415,96 @@ TEST(TiffKinds, ReadLabInPlanesOrTogether) {
             EXPECT_GT(red[0], red[1] + 100);
             const std::vector<int> green = PixelOf(image, 5, 0);
             EXPECT_GT(green[1], green[0] + 100);
+        }
+    }
+}
+
+/// A row of 16-bit Lab pixels, L* in 65535ths of 100 and a*, b* in 256ths, in a white point of daylight.
+Bytes WriteDeepLab(const std::vector<std::array<std::int32_t, 3>>& iPixels) {
+    const std::string path = vuxtest::SandboxPath("deep-lab.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    vuxtest::WriteShape(tiff, iPixels.size(), 1, PHOTOMETRIC_CIELAB, 3, 16, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    float daylight[] = {0.3127f, 0.3290f};
+    TIFFSetField(tiff, TIFFTAG_WHITEPOINT, daylight);
+    std::vector<std::uint16_t> row;
+    for (const auto& pixel : iPixels) {
+        for (const std::int32_t sample : pixel) row.push_back(static_cast<std::uint16_t>(sample));
+    }
+    TIFFWriteScanline(tiff, row.data(), 0, 0);
+    TIFFClose(tiff);
+    return ReadAll(path);
+}
+
+/// The level that a screen shows for a luminance of iY, out of 100, as libtiff's Lab conversion models the screen that
+/// the reader uses: black gives 1, white 100, gamma 2.4, and the luminance is looked up in 1500 steps.
+int ScreenLevel(double iY) {
+    constexpr double kSteps = 1500;
+    const double step = std::floor((std::clamp(iY, 1.0, 100.0) - 1) / (99 / kSteps));
+    return static_cast<int>(std::lround(255 * std::pow(step / kSteps, 1 / 2.4)));
+}
+
+TEST(TiffKinds, DeepLabKeepsEveryBitOfItsSamples) {
+    // Greys, colours at the edge of the screen's gamut, a* and b* at their ends and between 8-bit steps, and black's
+    // straight stretch.
+    const std::vector<std::array<std::int32_t, 3>> pixels = {
+        {65535, 0, 0},
+        {0, 0, 0},
+        {5000, 0, 0},
+        {32896, 20608, 17024},
+        {24000, -22000, 20000},
+        {20000, 12000, -27000},
+        {60000, -5000, 32000},
+        {10000, 32767, -32768},
+        {45000, 300, -200},
+        {52000, 32712, 60},
+        {40000, -16512, -16512},
+        {30000, 8320, 29000},
+        // A channel near black, where a few 256ths of a* or b* move it by a step of the screen's table.
+        {63523, -22736, 18692},
+        {33134, -9750, 2484},
+        {35277, 19589, 26590},
+        {27635, 4973, -15276},
+        {15889, 12411, -15296},
+    };
+    const Bytes file = WriteDeepLab(pixels);
+    const Image image = VUXAdopt(VUXPixelImage::CreateFromMemory(file));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->GetFormat(), kPixelRGB);
+
+    // libtiff's own reader of the same file, the one that the conversion should agree with.
+    std::vector<std::uint32_t> reference(pixels.size());
+    {
+        const std::string path = vuxtest::SandboxPath("deep-lab.tif");
+        TIFF* tiff = TIFFOpen(path.c_str(), "r");
+        ASSERT_TRUE(TIFFReadRGBAImageOriented(tiff, pixels.size(), 1, reference.data(), ORIENTATION_TOPLEFT, 0));
+        TIFFClose(tiff);
+    }
+
+    // White from its chromaticities, with Y of 100; then the CIE's inverse of L*, a* and b*, and the screen's matrix.
+    const double white[] = {0.3127 / 0.3290 * 100, 100, (1 - 0.3127 - 0.3290) / 0.3290 * 100};
+    const double toScreen[3][3] = {{3.2410, -1.5374, -0.4986}, {-0.9692, 1.8760, 0.0416}, {0.0556, -0.2040, 1.0570}};
+    const auto fromRoot = [](double iRoot) {
+        return iRoot > 6.0 / 29 ? iRoot * iRoot * iRoot : 3 * (6.0 / 29) * (6.0 / 29) * (iRoot - 4.0 / 29);
+    };
+    for (std::size_t x = 0; x < pixels.size(); ++x) {
+        SCOPED_TRACE(testing::Message() << pixels[x][0] << " " << pixels[x][1] << " " << pixels[x][2]);
+        const double lightness = pixels[x][0] * 100.0 / 65535;
+        const double rootOfY = (lightness + 16) / 116;
+        const double xyz[] = {white[0] * fromRoot(rootOfY + pixels[x][1] / 256.0 / 500), white[1] * fromRoot(rootOfY),
+                              white[2] * fromRoot(rootOfY - pixels[x][2] / 256.0 / 200)};
+        const std::vector<int> got = PixelOf(image, static_cast<int>(x), 0);
+        const int fromLibtiff[] = {static_cast<int>(TIFFGetR(reference[x])), static_cast<int>(TIFFGetG(reference[x])),
+                                   static_cast<int>(TIFFGetB(reference[x]))};
+        for (int channel = 0; channel < 3; ++channel) {
+            const double luminance =
+                toScreen[channel][0] * xyz[0] + toScreen[channel][1] * xyz[1] + toScreen[channel][2] * xyz[2];
+            // Near black a step of the table is several levels, so a rounding on either side of one is allowed.
+            const int least = ScreenLevel(luminance - 1e-3) - 2;
+            const int most = ScreenLevel(luminance + 1e-3) + 2;
+            EXPECT_GE(got[channel], least) << channel;
+            EXPECT_LE(got[channel], most) << channel;
+            EXPECT_NEAR(got[channel], fromLibtiff[channel], 2) << channel;
         }
     }
 }
