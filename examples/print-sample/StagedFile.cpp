@@ -24,6 +24,9 @@ StagedFile::StagedFile(std::string iDestination) : _name(std::move(iDestination)
         if (!fs::is_regular_file(existing)) Fail("Not a regular file");
         if (!VUXIsWritable(_destination.string())) Fail(std::strerror(errno));
     }
+    // In a folder that others share, another user's file or pipe at the name neither takes the output nor hands it
+    // over to them.
+    if (const std::error_code refused = VUXCheckOutput(_destination.string())) Fail(refused.message());
     // Private until it is committed, whoever may read the destination. The job may remove the file and make it again
     // by its name, so a folder of its own keeps everyone else away from that name.
     const VUXDraft folder = VUXMakeDraftFolder(_destination.string());

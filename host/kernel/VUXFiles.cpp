@@ -175,6 +175,16 @@ VUXReplacement Rename(const fs::path& iDraft, const fs::path& iPath) {
     return {{}, FlushFolderOf(iPath)};
 }
 
+/// As Rename, for a name that was free when the draft was placed: whatever someone put there since then stays, and
+/// the draft does not take its place. A file system that cannot rename so renames plainly.
+VUXReplacement RenameToFreeName(const fs::path& iDraft, const fs::path& iPath) {
+    if (renameat2(AT_FDCWD, iDraft.c_str(), AT_FDCWD, iPath.c_str(), RENAME_NOREPLACE) == 0) {
+        return {{}, FlushFolderOf(iPath)};
+    }
+    if (errno != EINVAL && errno != ENOSYS) return Discard(iDraft, LastError());
+    return Rename(iDraft, iPath);
+}
+
 /// Fills an open draft, flushes it and gives it the file's place.
 VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes) {
     std::error_code failure = WriteAll(iFile, iBytes);
@@ -484,10 +494,17 @@ VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeStr
     if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
         return {Close(file, std::make_error_code(std::errc::operation_not_permitted)), {}};
     }
+    // In a shared folder, what another user put at the name since the job began is not replaced, nor does the output
+    // take its owner or its access.
     struct stat replaced {};
-    TakeAccess(file, stat(path.c_str(), &replaced) == 0 ? &replaced : nullptr);
+    const bool replaces = lstat(path.c_str(), &replaced) == 0;
+    if (replaces && !VUXIsTrustedName(path)) {
+        return Discard(draft, Close(file, std::make_error_code(std::errc::permission_denied)));
+    }
+    TakeAccess(file, replaces && S_ISREG(replaced.st_mode) ? &replaced : nullptr);
     const std::error_code failure = Close(file, Flush(file));
-    return failure ? Discard(draft, failure) : Rename(draft, path);
+    if (failure) return Discard(draft, failure);
+    return replaces ? Rename(draft, path) : RenameToFreeName(draft, path);
 }
 
 VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {

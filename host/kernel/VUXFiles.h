@@ -118,7 +118,8 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 /// Gives iPath's place to a draft that VUXMakeDraft made for it, once others wrote and closed it, as VUXReplaceFile
 /// does. The new file takes the owner, group and permissions of the one it replaces where it can, or for a new file
 /// those that a plain create gives. Fails when the draft is not a regular file of this user: a link there would take
-/// the file's place itself, naming whatever its maker chose.
+/// the file's place itself, naming whatever its maker chose. In a shared folder (see VUXIsTrustedName), fails with
+/// EACCES where another user's name stands at iPath, and never replaces one that appears there while it places.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// How making a folder fared.

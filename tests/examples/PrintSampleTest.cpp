@@ -2,7 +2,10 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "host/kernel/VUXFiles.h"
 #include "tests/examples/RunSample.h"
 #include "tests/support/EmfFile.h"
 #include "tests/support/PrintedPage.h"
@@ -233,6 +236,43 @@ TEST(PrintSample, NoOneElseMayReadTheOutputBeforeItTakesItsPlace) {
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         fs::remove(output);
     }
+}
+
+TEST(PrintSample, AnotherUsersNameInASharedFolderNeitherTakesTheOutputNorRedirectsIt) {
+    namespace fs = std::filesystem;
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants a name: skipped\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    const std::string secret = WriteFile("home/precious", "mine");
+    WriteFile("in.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="5" height="5"/></svg>)");
+    const std::pair<const char*, const char*> kJobs[] = {
+        {"in.svg", ".ps"}, {"testpage", ".pdf"}, {"solid", ".svg"}, {"sheet", ".png"}, {"sheet", ".emf"}};
+    for (const auto& [input, extension] : kJobs) {
+        const std::string link = shared + "/link" + extension;
+        const std::string file = shared + "/file" + extension;
+        const std::string pipe = shared + "/pipe" + extension;
+        AsAnotherUser([&] {
+            ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
+            ASSERT_EQ(VUXWriteFile(file, "theirs"), S_OK);
+            ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+            ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+        });
+        for (const std::string& planted : {link, file, pipe}) {
+            const CommandResult run = RunSample(std::string(input) + " '" + planted + "'");
+            EXPECT_EQ(run.status, 1) << planted;
+            EXPECT_THAT(run.output, StartsWith("print-sample: cannot write '" + planted + "': ")) << planted;
+        }
+        EXPECT_EQ(fs::read_symlink(link), secret);
+        EXPECT_EQ(ReadFile(file), "theirs");
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
+    EXPECT_EQ(ReadFile(secret), "mine");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(shared)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left.size(), 15U) << "the jobs left a name of their own in the shared folder";
 }
 
 }  // namespace

@@ -138,6 +138,31 @@ TEST(Files, ADraftThatIsALinkOrAnotherUsersNeverTakesAFilesPlace) {
     EXPECT_EQ(ReadFile(theirs), "theirs");
 }
 
+TEST(Files, APlacedDraftLeavesAnotherUsersNameInASharedFolderAndTakesNothingOfIt) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants a name: skipped\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    const std::string secret = WriteFile("home/secret", "mine");
+    AsAnotherUser([&] {
+        ASSERT_EQ(VUXWriteFile(shared + "/theirs.pdf", "theirs"), S_OK);
+        ASSERT_EQ(chmod((shared + "/theirs.pdf").c_str(), 0666), 0);
+        ASSERT_EQ(symlink(secret.c_str(), (shared + "/link.pdf").c_str()), 0);
+    });
+    for (const char* name : {"theirs.pdf", "link.pdf"}) {
+        const std::string destination = shared + "/" + name;
+        const VUXDraft draft = VUXMakeDraft(destination);
+        ASSERT_FALSE(draft.failure);
+        ASSERT_EQ(VUXWriteFile(draft.path, "printout"), S_OK);
+        EXPECT_EQ(VUXPlaceDraft(draft.path, destination).failure, std::errc::permission_denied) << name;
+        EXPECT_FALSE(fs::exists(draft.path.Bytes())) << name;
+    }
+    EXPECT_EQ(ReadFile(shared + "/theirs.pdf"), "theirs");
+    EXPECT_TRUE(fs::is_symlink(shared + "/link.pdf"));
+    EXPECT_EQ(ReadFile(secret), "mine");
+}
+
 TEST(Files, APlacedDraftTakesTheAccessOfTheFileItReplacesOrOfAPlainCreate) {
     const mode_t umaskBefore = umask(027);
     const std::string existing = WriteFile("out/kept.pdf", "earlier");
