@@ -12,8 +12,9 @@ namespace {
 /// Characters that print nothing yet break the line, or turn the text that follows them around, so that a name could
 /// make a message read as another one.
 bool BreaksOrReordersTheLine(char32_t iCharacter) {
-    return iCharacter == 0x2028 || iCharacter == 0x2029 || iCharacter == 0x200E || iCharacter == 0x200F ||
-           (iCharacter >= 0x202A && iCharacter <= 0x202E) || (iCharacter >= 0x2066 && iCharacter <= 0x2069);
+    return iCharacter == 0x2028 || iCharacter == 0x2029 || iCharacter == 0x061C || iCharacter == 0x200E ||
+           iCharacter == 0x200F || (iCharacter >= 0x202A && iCharacter <= 0x202E) ||
+           (iCharacter >= 0x2066 && iCharacter <= 0x2069);
 }
 
 void AppendHex(std::string& ioText, const char* iPrefix, char32_t iValue, int iDigits) {

@@ -127,9 +127,12 @@ bool VUXPrinterManager::AdoptWindowsDefaultPrinter() {
     WriteDefaultPrinterIndexIfAbsent();
     SaveStoredChoices();
     ReadDefaultPrinterIndex();
-    if (_defaultPrinter != windowsDefault) return false;
+    if (_defaultPrinter != 0 && _defaultPrinter != windowsDefault) return false;
     windowsDefaultPending = false;
-    return true;
+    // A key locked without a value keeps none, yet the Windows default is still this process's own.
+    if (_defaultPrinter != 0) return true;
+    _defaultPrinter = windowsDefault;
+    return false;
 }
 
 bool VUXPrinterManager::ReadWindowsPrinterList() {

@@ -39,8 +39,8 @@ public:
     /// A choice: the next save stores it over what another process stored meanwhile, even when it is the index that
     /// this process read.
     virtual HRESULT SetDefPrinter(const unsigned int& iIndex);
-    /// No choice, but a default found for want of one: the next save stores it only if no index is stored by then,
-    /// and `GetDefPrinter` then gives whichever index is.
+    /// No choice, but a default found for want of one: the next save stores it only if no other index is stored by
+    /// then than the one that this process read, and `GetDefPrinter` then gives whichever index is.
     HRESULT SetDefPrinterIfAbsent(unsigned int iIndex);
 
     /// The keys of the stored descriptions, which are the device names of their printers.

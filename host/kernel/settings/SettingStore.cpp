@@ -325,6 +325,11 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
     const auto lockedSince = [&](const std::string& iKey) {
         return ioContents.locked.contains(iKey) && !_stored.locked.contains(iKey);
     };
+    // A value that this process read, and that the file still holds, is one that no other process wrote since.
+    const auto isAsRead = [&](const Setting& iNow) {
+        const auto read = FindIn(_stored, iNow.key);
+        return read != _stored.settings.end() && IsStoredAlike(read->value, iNow.value);
+    };
     // Through the copy, so that new keys keep the order in which they were written.
     for (const Setting& setting : _current.settings) {
         const bool isChanged = _changed.contains(setting.key);
@@ -332,7 +337,7 @@ void SettingStore::MergeOwnChanges(SettingContents& ioContents) const {
         const auto now = FindIn(ioContents, setting.key);
         if (now == ioContents.settings.end()) {
             ioContents.settings.push_back(setting);
-        } else if (isChanged) {
+        } else if (isChanged || isAsRead(*now)) {
             now->value = setting.value;
         }
     }

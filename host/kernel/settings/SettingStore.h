@@ -73,10 +73,10 @@ public:
 
     /// Both answer false for a locked key.
     bool Write(std::string_view iKey, SettingValue iValue);
-    /// A value for a key that holds none, such as a default that no one chose: it is seen at once, but a save stores
-    /// it only where the file holds no such key by then. A value that another process saved first stays, and the
-    /// save brings it into this process's copy. A later write or removal of the key makes it an ordinary change.
-    /// False for a locked key.
+    /// A value for a key that holds none of use, such as a default that no one chose: it is seen at once, but a save
+    /// stores it only where the file holds no such key by then, or still the value that this copy read from it. A
+    /// value that another process saved first stays, and the save brings it into this process's copy. A later write
+    /// or removal of the key makes it an ordinary change. False for a locked key.
     bool WriteIfAbsent(std::string_view iKey, SettingValue iValue);
     bool Remove(std::string_view iKey);
     void RemoveUnlocked();

@@ -46,9 +46,9 @@ public:
     HRESULT Unlock(const char* iKey);
     /// 1 when the key was removed, else 0.
     int DelAttr(const char* iKey);
-    /// Writes a value that no one chose, for a key that holds none: the next save stores it only if the file holds no
-    /// such key by then, and otherwise brings this process the value that is stored. 1 when written, 0 for a locked
-    /// key.
+    /// Writes a value that no one chose, for a key that holds none of use: the next save stores it only if the file
+    /// holds no such key by then, or still the value that this process read, and otherwise brings this process the
+    /// value that is stored. 1 when written, 0 for a locked key.
     int WriteAttrIfAbsent(const char* iKey, int iValue);
 
     /// Makes the present values those that a roll-back returns to.

@@ -43,6 +43,9 @@ TEST(Text, NamesInMessagesStayOneLineAndSendNoTerminalControl) {
         {"c1 \u0085 \u009b", "c1 \\u0085 \\u009b"},
         {"stray \x9b\xff", "stray \\x9b\\xff"},
         {"lines \u2028\u2029 turned \u202e\u2066\u200f", "lines \\u2028\\u2029 turned \\u202e\\u2066\\u200f"},
+        {"arabic mark \u061c", "arabic mark \\u061c"},
+        {"overlong \xc0\x8a \xe0\x80\x9b surrogate \xed\xa0\x80",
+         "overlong \\xc0\\x8a \\xe0\\x80\\x9b surrogate \\xed\\xa0\\x80"},
         {"C:\\dir\\n.ps", "C:\\dir\\n.ps"},
     };
     for (const auto& [text, escaped] : cases) EXPECT_EQ(VUXEscapeControls(text), escaped) << text;

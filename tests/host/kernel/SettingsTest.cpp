@@ -504,6 +504,22 @@ TEST(Settings, AValueWrittenIfAbsentIsSavedOnlyWhereNoneIsStoredByThen) {
         EXPECT_EQ(first(Restarted()), process.saved) << process.what;
     }
 
+    // A value of no use that the file still holds as this process read it is no one's choice since; one that another
+    // process wrote over it is.
+    for (const int other : {0, 3}) {
+        fs::remove_all(SandboxPath("config/vuxprt"));
+        WriteFile("config/vuxprt/Demo.json", R"({"values":{"I":"none"}})");
+        SettingStore mine(file);
+        ASSERT_TRUE(mine.WriteIfAbsent("I", SettingNumbers{2}));
+        if (other != 0) {
+            SettingStore meanwhile(file);
+            meanwhile.Write("I", SettingNumbers{static_cast<double>(other)});
+            ASSERT_EQ(meanwhile.Save(), S_OK);
+        }
+        ASSERT_EQ(mine.Save(), S_OK);
+        EXPECT_EQ(first(Restarted()), other == 0 ? 2 : other) << other;
+    }
+
     SettingStore locked(file);
     locked.SetLocked("I", true);
     EXPECT_FALSE(locked.WriteIfAbsent("I", SettingNumbers{2}));

@@ -494,6 +494,42 @@ TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeWhileItLooksUpTheWindowsDefa
     ExpectAChoiceMadeDuringTheLookUpToStay(kIndexOfAutomatedRuns);
 }
 
+/// Settings that hold no index that anyone chose, though they hold the key: the Windows default is this host's
+/// default all the same. Each case is a process of its own.
+void ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(const IndexPlace& iPlace) {
+    const std::string file = "config/vuxprt/" + std::string(iPlace.repository) + ".json";
+    const std::string key = iPlace.key;
+    const struct {
+        const char* what;
+        std::string settings;
+        int stored;  ///< What the file holds after the end.
+    } cases[] = {
+        {"an index of 0", R"({"values":{")" + key + R"(":0}})", 2},
+        {"a text in place of the index", R"({"values":{")" + key + R"(":"b"}})", 2},
+        {"a locked key without a value", R"({"values":{},"locked":[")" + key + R"("]})", 0},
+    };
+    InstallPrinters({"a", "b", "c"});
+    vuxhost::SetProfilePrinter("b");
+    for (const auto& [what, settings, stored] : cases) {
+        ForgetAllSettings();
+        WriteFile(file, settings);
+        InChildProcess([&] {
+            EXPECT_EQ(DefaultPrinterName(), "b") << what;
+            Manager::End();
+            EXPECT_EQ(StoredIndex(iPlace), stored) << what;
+        });
+    }
+}
+
+TEST(PrinterManager, TheWindowsDefaultIsTakenWhereTheStoredIndexIsOfNoUse) {
+    ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(kIndexOfHosts);
+}
+
+TEST(PrinterManager, AnAutomatedRunTakesTheWindowsDefaultWhereTheStoredIndexIsOfNoUseAlike) {
+    if (RerunsAsAutomatedRun()) return;
+    ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(kIndexOfAutomatedRuns);
+}
+
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
     VUXPrintParameters parameters;
     parameters.SetDPI(432);
