@@ -211,16 +211,29 @@ std::error_code MakeRoom(int iFile, off_t iOldSize, std::string_view iBytes) {
     return failure;
 }
 
+/// A file may have holes, which the disk gives blocks only once they are written: writing the new text over them could
+/// run out of room half way through the old text. Their blocks are reserved first, where the file system can; the
+/// bytes read the same.
+std::error_code ReserveHoles(int iFile, off_t iLength) {
+    if (iLength == 0) return {};
+    while (fallocate(iFile, 0, 0, iLength) != 0) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS) return {};
+        if (errno != EINTR) return LastError();
+    }
+    return {};
+}
+
 InPlace WriteOver(int iFile, std::string_view iBytes) {
     struct stat status {};
     if (fstat(iFile, &status) != 0) return {LastError()};
     // Only a regular file can have its room made; anything else in its place since is no file of the user's.
     if (!S_ISREG(status.st_mode)) return {std::make_error_code(std::errc::invalid_argument)};
+    const off_t overlap = std::min(static_cast<off_t>(iBytes.size()), status.st_size);
+    if (const std::error_code failure = ReserveHoles(iFile, overlap)) return {failure};
     if (const std::error_code failure = MakeRoom(iFile, status.st_size, iBytes)) return {failure};
 
     InPlace written{{}, false};
-    const std::size_t overlap = std::min(iBytes.size(), static_cast<std::size_t>(status.st_size));
-    written.failure = WriteAllAt(iFile, iBytes.substr(0, overlap), 0);
+    written.failure = WriteAllAt(iFile, iBytes.substr(0, static_cast<std::size_t>(overlap)), 0);
     if (!written.failure && std::cmp_less(iBytes.size(), status.st_size) &&
         ftruncate(iFile, static_cast<off_t>(iBytes.size())) != 0) {
         written.failure = LastError();

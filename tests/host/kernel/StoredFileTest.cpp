@@ -1,0 +1,106 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/kernel/VUXFiles.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using namespace vuxtest;
+namespace fs = std::filesystem;
+
+/// A small disk of its own, which a test can fill: only root may mount one, and not in every container.
+class SmallDisk {
+public:
+    SmallDisk() : _folder(SandboxPath("disk")) {
+        fs::create_directories(_folder);
+        _mounted = CanBecomeAnotherUser() && mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    }
+    ~SmallDisk() {
+        if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
+    }
+    bool IsMounted() const { return _mounted; }
+    std::string Path(const std::string& iName) const { return _folder + "/" + iName; }
+
+    /// Takes every free block, and answers how many bytes that took.
+    std::size_t Fill() const {
+        const int file = open(Path("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const std::string block(4096, 'f');
+        std::size_t taken = 0;
+        for (ssize_t written; (written = write(file, block.data(), block.size())) > 0;) taken += written;
+        close(file);
+        return taken;
+    }
+
+private:
+    std::string _folder;
+    bool _mounted = false;
+};
+
+/// A file of lines that all differ, so that a new text written over any part of it shows; with a hole in the middle
+/// when asked, whose blocks the disk has yet to give.
+void WriteEarlier(const std::string& iPath, std::size_t iSize, bool iHasHole) {
+    std::string earlier;
+    for (int line = 0; earlier.size() < iSize; ++line) earlier += "earlier line " + std::to_string(line) + "\n";
+    earlier.resize(iSize);
+    if (iHasHole) std::fill(earlier.begin() + iSize / 4, earlier.begin() + 3 * iSize / 4, '\0');
+    const int file = open(iPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(pwrite(file, earlier.data(), iSize / 4, 0), static_cast<ssize_t>(iSize / 4));
+    ASSERT_EQ(pwrite(file, earlier.data() + 3 * iSize / 4, iSize - 3 * iSize / 4, 3 * iSize / 4),
+              static_cast<ssize_t>(iSize - 3 * iSize / 4));
+    if (!iHasHole) {
+        ASSERT_EQ(pwrite(file, earlier.data() + iSize / 4, iSize / 2, iSize / 4), static_cast<ssize_t>(iSize / 2));
+    }
+    close(file);
+}
+
+TEST(StoredFile, AFullDiskLeavesAFileWrittenWhereItStandsWhole) {
+    const SmallDisk disk;
+    if (!disk.IsMounted()) {
+        std::printf("No small disk can be mounted here, so none is filled\n");
+        return;
+    }
+    constexpr std::size_t kEarlier = 64 * 1024;
+    const struct {
+        std::size_t newSize;
+        bool hasHole;
+    } kCases[] = {
+        {kEarlier / 2, false}, {kEarlier, false}, {2 * kEarlier, false},
+        {kEarlier / 2, true},  {kEarlier, true},  {2 * kEarlier, true},
+    };
+    for (const auto& [newSize, hasHole] : kCases) {
+        SCOPED_TRACE(testing::Message() << newSize << " bytes over " << (hasHole ? "a file with a hole" : "a file"));
+        const std::string file = disk.Path("kept.xml");
+        WriteEarlier(file, kEarlier, hasHole);
+        const std::string earlier = ReadFile(file);
+        // A second name sends the new text to the file where it stands.
+        fs::create_hard_link(file, disk.Path("other name"));
+        disk.Fill();
+        testing::internal::CaptureStderr();
+        const HRESULT stored = VUXStoreFile(file, std::string(newSize, 'N'));
+        const std::string said = testing::internal::GetCapturedStderr();
+        // Only a text that fits the blocks that the old one has can be written.
+        EXPECT_EQ(SUCCEEDED(stored), !hasHole && newSize <= kEarlier);
+        if (SUCCEEDED(stored)) {
+            EXPECT_EQ(ReadFile(file), std::string(newSize, 'N'));
+        } else {
+            EXPECT_EQ(ReadFile(file), earlier);
+            EXPECT_THAT(said, testing::HasSubstr("keeps its earlier text: No space left on device"));
+        }
+        EXPECT_EQ(ReadFile(disk.Path("other name")), ReadFile(file));
+        fs::remove(file);
+        fs::remove(disk.Path("other name"));
+        fs::remove(disk.Path("filler"));
+    }
+}
+
+}  // namespace
