@@ -174,9 +174,12 @@ VUXReplacement Rename(const fs::path& iDraft, const fs::path& iPath) {
     return {{}, FlushFolderOf(iPath)};
 }
 
-/// Fills an open draft, flushes it and gives it the file's place.
-VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes) {
+/// Fills an open draft, flushes it and gives it the file's place. The draft stays its owner's alone while it is
+/// written, and takes the access that the file is to have only once it holds all the new text.
+VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes,
+                         const std::function<void(int)>& iTakeAccess = {}) {
     std::error_code failure = WriteAll(iFile, iBytes);
+    if (!failure && iTakeAccess) iTakeAccess(iFile);
     if (!failure) failure = Flush(iFile);
     failure = Close(iFile, failure);
     return failure ? Discard(iDraft, failure) : Rename(iDraft, iPath);
@@ -445,12 +448,14 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
         unlink(draft.c_str());
         return ReportInPlace(*file, WriteInPlace(*file, iBytes));
     }
-    if (exists) {
-        TakeGroupAndMode(made, status);
-    } else {
-        TakeAccess(made, nullptr);
-    }
-    return FillDraft(made, draft, *file, iBytes).failure ? E_FAIL : S_OK;
+    const auto takeAccess = [&](int iDraft) {
+        if (exists) {
+            TakeGroupAndMode(iDraft, status);
+        } else {
+            TakeAccess(iDraft, nullptr);
+        }
+    };
+    return FillDraft(made, draft, *file, iBytes, takeAccess).failure ? E_FAIL : S_OK;
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {

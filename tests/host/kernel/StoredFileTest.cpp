@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 
 #include "host/kernel/VUXFiles.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Tracing.h"
 
 namespace {
 
@@ -101,6 +104,47 @@ TEST(StoredFile, AFullDiskLeavesAFileWrittenWhereItStandsWhole) {
         fs::remove(disk.Path("other name"));
         fs::remove(disk.Path("filler"));
     }
+}
+
+TEST(StoredFile, ADraftIsItsOwnersAloneUntilItHoldsTheWholeText) {
+    const std::string existing = SandboxPath("kept/shown.xml");
+    const std::string made = SandboxPath("kept/new.xml");
+    if (IsRerun()) {
+        EXPECT_EQ(VUXStoreFile(existing, std::string(100000, 'N')), S_OK);
+        EXPECT_EQ(VUXStoreFile(made, std::string(100000, 'N')), S_OK);
+        return;
+    }
+    ASSERT_TRUE(CanTrace()) << "strace cannot trace here, so a draft's access is not seen";
+    WriteFile("kept/shown.xml", "earlier");
+    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const std::string trace = SandboxPath("trace");
+    EXPECT_TRUE(RerunsThrough([&](int) {
+        std::vector<std::string> words = Tracer();
+        words.insert(words.end(), {"-f", "-y", "-o", trace, "-e", "trace=write,fchmod", "--"});
+        return words;
+    }));
+    // Every call on a draft names it, hidden in the folder, after its descriptor.
+    struct Calls {
+        int lastWrite = -1;
+        int firstChange = -1;
+    };
+    std::map<std::string, Calls> drafts;
+    std::ifstream lines(trace);
+    int number = 0;
+    for (std::string line; std::getline(lines, line); ++number) {
+        const std::size_t start = line.find("/kept/.");
+        if (start == std::string::npos) continue;
+        Calls& calls = drafts[line.substr(start, line.find('>', start) - start)];
+        if (line.find("write(") != std::string::npos) calls.lastWrite = number;
+        if (line.find("fchmod(") != std::string::npos && calls.firstChange < 0) calls.firstChange = number;
+    }
+    EXPECT_EQ(drafts.size(), 2u) << ReadFile(trace);
+    for (const auto& [draft, calls] : drafts) {
+        EXPECT_GE(calls.lastWrite, 0) << draft;
+        EXPECT_GT(calls.firstChange, calls.lastWrite) << draft << "\n" << ReadFile(trace);
+    }
+    EXPECT_EQ(fs::status(existing).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 }  // namespace
