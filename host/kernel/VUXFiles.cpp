@@ -440,8 +440,14 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
     std::string draft;
     const int made = OpenDraft(*file, draft);
     if (made < 0) {
-        if (exists && IsFolderRefusal(errno)) return ReportInPlace(*file, WriteInPlace(*file, iBytes));
-        return E_FAIL;
+        if (!exists || !IsFolderRefusal(errno)) return E_FAIL;
+        // There, only a draft could leave the user's file under its other names as it is.
+        if (isShared && status.st_nlink > 1) {
+            std::fprintf(stderr, "The file %s is not written: it has another name, in a folder that others may write\n",
+                         VUXEscapeControls(file->string()).c_str());
+            return E_FAIL;
+        }
+        return ReportInPlace(*file, WriteInPlace(*file, iBytes));
     }
     if (exists && !TakeOwner(made, status)) {
         close(made);

@@ -147,4 +147,34 @@ TEST(StoredFile, ADraftIsItsOwnersAloneUntilItHoldsTheWholeText) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
+TEST(StoredFile, ASecondNameInASharedFolderThatRefusesADraftIsNotWrittenThrough) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no second name of another user's file is tried\n");
+        return;
+    }
+    // A folder that its group may write, sticky, of a group that the user is not in: another member put there a
+    // second name of the user's own secret, under the name of a file that the user means to save.
+    const std::string secret = WriteFile("secret", "the user's secret");
+    ASSERT_EQ(chown(secret.c_str(), kAnotherUser, kAnotherUser), 0);
+    const std::string folder = SharedFolder() + "/group";
+    fs::create_directory(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 01775), 0);
+    const std::string planted = folder + "/kept.xml";
+    fs::create_hard_link(secret, planted);
+    AsAnotherUser([&] {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(VUXStoreFile(planted, "new text"), E_FAIL);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "The file " + planted + " is not written: it has another name, in a folder that others may write\n");
+    });
+    EXPECT_EQ(ReadFile(secret), "the user's secret");
+
+    // Their own file of one name there is still written where it stands.
+    fs::remove(planted);
+    WriteFile(fs::relative(planted, SandboxPath(".")).string(), "earlier");
+    ASSERT_EQ(chown(planted.c_str(), kAnotherUser, kAnotherUser), 0);
+    AsAnotherUser([&] { EXPECT_EQ(VUXStoreFile(planted, "new text"), S_OK); });
+    EXPECT_EQ(ReadFile(planted), "new text");
+}
+
 }  // namespace
