@@ -275,6 +275,12 @@ bool IsSharedSticky(const fs::path& iFile, struct stat& oFolder) {
            (oFolder.st_mode & (S_IWGRP | S_IWOTH));
 }
 
+/// Such a file may be there for the user to write into, for its owner to read.
+bool IsOthersInSharedFolder(const fs::path& iFile, const struct stat& iStatus) {
+    struct stat folder {};
+    return IsSharedSticky(iFile, folder) && iStatus.st_uid != geteuid() && iStatus.st_uid != folder.st_uid;
+}
+
 bool IsFolderRefusal(int iError) { return iError == EACCES || iError == EPERM; }
 
 }  // namespace
@@ -399,8 +405,11 @@ VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath) {
     for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
         const fs::path folder = DraftPath(path);
         if (mkdir(folder.c_str(), S_IRWXU) == 0) {
-            // The mask may have taken the owner's own rights away.
-            if (chmod(folder.c_str(), S_IRWXU) == 0) return {folder.string(), {}};
+            // The mask may have taken the owner's own rights away. A folder whose files take its group passes that on
+            // to this one, so that a file made in it takes the group that a plain create beside iPath gives.
+            struct stat made {};
+            const mode_t group = stat(folder.c_str(), &made) == 0 ? made.st_mode & S_ISGID : 0;
+            if (chmod(folder.c_str(), S_IRWXU | group) == 0) return {folder.string(), {}};
             const std::error_code failure = LastError();
             rmdir(folder.c_str());
             return {{}, failure};
@@ -478,7 +487,12 @@ VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeStr
         return {Close(file, std::make_error_code(std::errc::operation_not_permitted)), {}};
     }
     struct stat replaced {};
-    TakeAccess(file, stat(path.c_str(), &replaced) == 0 ? &replaced : nullptr);
+    const bool isReplacing = stat(path.c_str(), &replaced) == 0;
+    // Another user's file would give them the new one, which takes its owner and access.
+    if (isReplacing && IsOthersInSharedFolder(path, replaced)) {
+        return Discard(draft, Close(file, std::make_error_code(std::errc::permission_denied)));
+    }
+    TakeAccess(file, isReplacing ? &replaced : nullptr);
     const std::error_code failure = Close(file, Flush(file));
     return failure ? Discard(draft, failure) : Rename(draft, path);
 }

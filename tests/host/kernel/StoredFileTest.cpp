@@ -177,4 +177,45 @@ TEST(StoredFile, ASecondNameInASharedFolderThatRefusesADraftIsNotWrittenThrough)
     EXPECT_EQ(ReadFile(planted), "new text");
 }
 
+/// Makes a draft as a job's output is staged, in a folder of its own beside iPath, writes it and places it.
+VUXReplacement StageAndPlace(const std::string& iPath, std::string_view iBytes) {
+    const VUXDraft folder = VUXMakeDraftFolder(iPath);
+    EXPECT_FALSE(folder.failure) << folder.failure.message();
+    const VUXDraft draft = VUXMakeDraft(folder.path + "/" + fs::path(iPath).filename().string());
+    EXPECT_FALSE(draft.failure) << draft.failure.message();
+    EXPECT_EQ(VUXWriteFile(draft.path, iBytes), S_OK);
+    const VUXReplacement placed = VUXPlaceDraft(draft.path, iPath);
+    fs::remove_all(folder.path.Bytes());
+    return placed;
+}
+
+TEST(StoredFile, AStagedOutputTakesTheGroupAPlainCreateGivesAndNoOtherUsersPlace) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no group of another user and no shared folder is tried\n");
+        return;
+    }
+    // A project's folder gives its files its group.
+    const std::string project = SandboxPath("project");
+    fs::create_directory(project);
+    ASSERT_EQ(chown(project.c_str(), 0, kAnotherUser), 0);
+    ASSERT_EQ(chmod(project.c_str(), 02775), 0);
+    EXPECT_FALSE(StageAndPlace(project + "/new.pdf", "new").failure);
+    struct stat status {};
+    ASSERT_EQ(stat((project + "/new.pdf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_gid, kAnotherUser);
+    EXPECT_EQ(ReadFile(project + "/new.pdf"), "new");
+
+    // In a shared folder, the file that another user put at the output's name is not theirs to have the output.
+    const std::string planted = SharedFolder() + "/out.pdf";
+    AsAnotherUser([&] {
+        WriteFile(fs::relative(planted, SandboxPath(".")).string(), "theirs");
+        ASSERT_EQ(chmod(planted.c_str(), 0666), 0);
+    });
+    EXPECT_EQ(StageAndPlace(planted, "the user's printout").failure, std::errc::permission_denied);
+    EXPECT_EQ(ReadFile(planted), "theirs");
+    for (const fs::directory_entry& entry : fs::directory_iterator(SharedFolder())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
+    }
+}
+
 }  // namespace
