@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,6 +232,11 @@ InPlace WriteOver(int iFile, std::string_view iBytes) {
     if (fstat(iFile, &status) != 0) return {LastError()};
     // Only a regular file can have its room made; anything else in its place since is no file of the user's.
     if (!S_ISREG(status.st_mode)) return {std::make_error_code(std::errc::invalid_argument)};
+    // The process may not write past its size limit, even over bytes that the file already has.
+    if (rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && iBytes.size() > limit.rlim_cur) {
+        return {std::make_error_code(std::errc::file_too_large)};
+    }
     const off_t overlap = std::min(static_cast<off_t>(iBytes.size()), status.st_size);
     if (const std::error_code failure = ReserveHoles(iFile, overlap)) return {failure};
     if (const std::error_code failure = MakeRoom(iFile, status.st_size, iBytes)) return {failure};

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,7 +98,7 @@ TEST(StoredFile, AFullDiskLeavesAFileWrittenWhereItStandsWhole) {
         if (SUCCEEDED(stored)) {
             EXPECT_EQ(ReadFile(file), std::string(newSize, 'N'));
         } else {
-            EXPECT_EQ(ReadFile(file), earlier);
+            EXPECT_TRUE(ReadFile(file) == earlier);
             EXPECT_THAT(said, testing::HasSubstr("keeps its earlier text: No space left on device"));
         }
         EXPECT_EQ(ReadFile(disk.Path("other name")), ReadFile(file));
@@ -216,6 +218,35 @@ TEST(StoredFile, AStagedOutputTakesTheGroupAPlainCreateGivesAndNoOtherUsersPlace
     for (const fs::directory_entry& entry : fs::directory_iterator(SharedFolder())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
     }
+}
+
+TEST(StoredFile, ASizeLimitLeavesAFileWrittenWhereItStandsWhole) {
+    // The old text is past the limit already; a new one that is shorter, but not short enough, cannot be written.
+    constexpr rlim_t kLimit = 16 * 1024;
+    const std::string file = SandboxPath("kept.xml");
+    WriteEarlier(file, 4 * kLimit, false);
+    const std::string earlier = ReadFile(file);
+    fs::create_hard_link(file, SandboxPath("other name"));
+    for (const std::size_t newSize : {2 * kLimit, kLimit + 1, 8 * kLimit}) {
+        SCOPED_TRACE(newSize);
+        InChildProcess([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {kLimit, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(VUXStoreFile(file, std::string(newSize, 'N')), E_FAIL);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        testing::HasSubstr("keeps its earlier text: File too large"));
+        });
+        EXPECT_TRUE(ReadFile(file) == earlier);
+    }
+    // One within the limit is written, and cut to its length.
+    InChildProcess([&] {
+        const rlimit limit = {kLimit, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_EQ(VUXStoreFile(file, std::string(kLimit, 'N')), S_OK);
+    });
+    EXPECT_EQ(ReadFile(SandboxPath("other name")), std::string(kLimit, 'N'));
 }
 
 }  // namespace
