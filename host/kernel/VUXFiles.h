@@ -89,7 +89,7 @@ VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath);
 
 /// A new folder for its owner alone, beside iPath under a hidden name that no file had, for a draft that others write
 /// by its name and may remove and make again meanwhile: no other user can reach it there, whatever its mode, nor put
-/// anything in its place.
+/// anything in its place. A file made in it takes the group that one made beside iPath would.
 VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath);
 
 /// Writes the bytes into a draft for iPath and gives it iPath's place. The new file is for its owner alone, whoever
@@ -102,15 +102,17 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iB
 /// and keeps its old bytes until the room for the new ones is made: for a file of several names, which all keep the
 /// new text; a file of another user that the draft cannot be given to; and a folder that lets its users write their
 /// files but make no new name. A file that the user may not write is refused, and so is another user's in a sticky
-/// folder that others may write, which anyone may have put there; a device or a pipe, which nothing can take the place
-/// of, is written through. E_FAIL when the bytes are not stored; a failure of the file written where it stands is told
+/// folder that others may write, which anyone may have put there, and a second name there that no draft can take the
+/// place of, which may lead to any file of the user's; a device or a pipe, which nothing can take the place of, is
+/// written through. E_FAIL when the bytes are not stored; a failure of the file written where it stands is told
 /// in a line on standard error.
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 
 /// Gives iPath's place to a draft that VUXMakeDraft made for it, once others wrote and closed it, as VUXReplaceFile
 /// does. The new file takes the owner, group and permissions of the one it replaces where it can, or for a new file
 /// those that a plain create gives. Fails when the draft is not a regular file of this user: a link there would take
-/// the file's place itself, naming whatever its maker chose.
+/// the file's place itself, naming whatever its maker chose. Fails too, and removes the draft, when iPath is another
+/// user's file in a sticky folder that others may write: they would be given the new one.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// How making a folder fared.
