@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,9 +186,12 @@ VUXReplacement RenameToFreeName(const fs::path& iDraft, const fs::path& iPath) {
     return Rename(iDraft, iPath);
 }
 
-/// Fills an open draft, flushes it and gives it the file's place.
-VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes) {
+/// Fills an open draft, flushes it and gives it the file's place. The draft stays its owner's alone while it is
+/// written, and takes the access that the file is to have only once it holds all the new text.
+VUXReplacement FillDraft(int iFile, const fs::path& iDraft, const fs::path& iPath, std::string_view iBytes,
+                         const std::function<void(int)>& iTakeAccess = {}) {
     std::error_code failure = WriteAll(iFile, iBytes);
+    if (!failure && iTakeAccess) iTakeAccess(iFile);
     if (!failure) failure = Flush(iFile);
     failure = Close(iFile, failure);
     return failure ? Discard(iDraft, failure) : Rename(iDraft, iPath);
@@ -222,16 +226,34 @@ std::error_code MakeRoom(int iFile, off_t iOldSize, std::string_view iBytes) {
     return failure;
 }
 
+/// A file may have holes, which the disk gives blocks only once they are written: writing the new text over them could
+/// run out of room half way through the old text. Their blocks are reserved first, where the file system can; the
+/// bytes read the same.
+std::error_code ReserveHoles(int iFile, off_t iLength) {
+    if (iLength == 0) return {};
+    while (fallocate(iFile, 0, 0, iLength) != 0) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS) return {};
+        if (errno != EINTR) return LastError();
+    }
+    return {};
+}
+
 InPlace WriteOver(int iFile, std::string_view iBytes) {
     struct stat status {};
     if (fstat(iFile, &status) != 0) return {LastError()};
     // Only a regular file can have its room made; anything else in its place since is no file of the user's.
     if (!S_ISREG(status.st_mode)) return {std::make_error_code(std::errc::invalid_argument)};
+    // The process may not write past its size limit, even over bytes that the file already has.
+    if (rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && iBytes.size() > limit.rlim_cur) {
+        return {std::make_error_code(std::errc::file_too_large)};
+    }
+    const off_t overlap = std::min(static_cast<off_t>(iBytes.size()), status.st_size);
+    if (const std::error_code failure = ReserveHoles(iFile, overlap)) return {failure};
     if (const std::error_code failure = MakeRoom(iFile, status.st_size, iBytes)) return {failure};
 
     InPlace written{{}, false};
-    const std::size_t overlap = std::min(iBytes.size(), static_cast<std::size_t>(status.st_size));
-    written.failure = WriteAllAt(iFile, iBytes.substr(0, overlap), 0);
+    written.failure = WriteAllAt(iFile, iBytes.substr(0, static_cast<std::size_t>(overlap)), 0);
     if (!written.failure && std::cmp_less(iBytes.size(), status.st_size) &&
         ftruncate(iFile, static_cast<off_t>(iBytes.size())) != 0) {
         written.failure = LastError();
@@ -424,8 +446,11 @@ VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath) {
     for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
         const fs::path folder = DraftPath(path);
         if (mkdir(folder.c_str(), S_IRWXU) == 0) {
-            // The mask may have taken the owner's own rights away.
-            if (chmod(folder.c_str(), S_IRWXU) == 0) return {folder.string(), {}};
+            // The mask may have taken the owner's own rights away. A folder whose files take its group passes that on
+            // to this one, so that a file made in it takes the group that a plain create beside iPath gives.
+            struct stat made {};
+            const mode_t group = stat(folder.c_str(), &made) == 0 ? made.st_mode & S_ISGID : 0;
+            if (chmod(folder.c_str(), S_IRWXU | group) == 0) return {folder.string(), {}};
             const std::error_code failure = LastError();
             rmdir(folder.c_str());
             return {{}, failure};
@@ -465,20 +490,28 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes) {
     std::string draft;
     const int made = OpenDraft(*file, draft);
     if (made < 0) {
-        if (exists && IsFolderRefusal(errno)) return ReportInPlace(*file, WriteInPlace(*file, iBytes));
-        return E_FAIL;
+        if (!exists || !IsFolderRefusal(errno)) return E_FAIL;
+        // There, only a draft could leave the user's file under its other names as it is.
+        if (isShared && status.st_nlink > 1) {
+            std::fprintf(stderr, "The file %s is not written: it has another name, in a folder that others may write\n",
+                         VUXEscapeControls(file->string()).c_str());
+            return E_FAIL;
+        }
+        return ReportInPlace(*file, WriteInPlace(*file, iBytes));
     }
     if (exists && !TakeOwner(made, status)) {
         close(made);
         unlink(draft.c_str());
         return ReportInPlace(*file, WriteInPlace(*file, iBytes));
     }
-    if (exists) {
-        TakeGroupAndMode(made, status);
-    } else {
-        TakeAccess(made, nullptr);
-    }
-    return FillDraft(made, draft, *file, iBytes).failure ? E_FAIL : S_OK;
+    const auto takeAccess = [&](int iDraft) {
+        if (exists) {
+            TakeGroupAndMode(iDraft, status);
+        } else {
+            TakeAccess(iDraft, nullptr);
+        }
+    };
+    return FillDraft(made, draft, *file, iBytes, takeAccess).failure ? E_FAIL : S_OK;
 }
 
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath) {

@@ -97,7 +97,7 @@ VUXDraft VUXMakeDraft(const VUXUnicodeString& iPath);
 
 /// A new folder for its owner alone, beside iPath under a hidden name that no file had, for a draft that others write
 /// by its name and may remove and make again meanwhile: no other user can reach it there, whatever its mode, nor put
-/// anything in its place.
+/// anything in its place. A file made in it takes the group that one made beside iPath would.
 VUXDraft VUXMakeDraftFolder(const VUXUnicodeString& iPath);
 
 /// Writes the bytes into a draft for iPath and gives it iPath's place. The new file is for its owner alone, whoever
@@ -110,8 +110,9 @@ VUXReplacement VUXReplaceFile(const VUXUnicodeString& iPath, std::string_view iB
 /// and keeps its old bytes until the room for the new ones is made: for a file of several names, which all keep the
 /// new text; a file of another user that the draft cannot be given to; and a folder that lets its users write their
 /// files but make no new name. A file that the user may not write is refused, and so is another user's in a sticky
-/// folder that others may write, which anyone may have put there; a device or a pipe, which nothing can take the place
-/// of, is written through. E_FAIL when the bytes are not stored; a failure of the file written where it stands is told
+/// folder that others may write, which anyone may have put there, and a second name there that no draft can take the
+/// place of, which may lead to any file of the user's; a device or a pipe, which nothing can take the place of, is
+/// written through. E_FAIL when the bytes are not stored; a failure of the file written where it stands is told
 /// in a line on standard error.
 HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 
@@ -119,7 +120,8 @@ HRESULT VUXStoreFile(const VUXUnicodeString& iPath, std::string_view iBytes);
 /// does. The new file takes the owner, group and permissions of the one it replaces where it can, or for a new file
 /// those that a plain create gives. Fails when the draft is not a regular file of this user: a link there would take
 /// the file's place itself, naming whatever its maker chose. In a shared folder (see VUXIsTrustedName), fails with
-/// EACCES where another user's name stands at iPath, and never replaces one that appears there while it places.
+/// EACCES, and removes the draft, where another user's name stands at iPath, and never replaces one that appears there
+/// while it places.
 VUXReplacement VUXPlaceDraft(const VUXUnicodeString& iDraft, const VUXUnicodeString& iPath);
 
 /// How making a folder fared.
