@@ -2,14 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <numeric>
-
-// The library's headers rely on those above and on each other, in this order.
-#include <jpeglib.h>
-//
-#include <jerror.h>
 
 namespace vuxhost {
 namespace {
@@ -59,6 +53,34 @@ std::size_t EndOfData(FileBytes iBytes, std::size_t iFrom) {
     return iBytes.size();
 }
 
+/// The ids of the frame's components, and the blocks that they hold: each is sampled at its share of the most
+/// samples that any component has across and down.
+void ReadComponents(FileBytes iFrame, JpegScans& ioScans, std::vector<unsigned char>& oIds) {
+    constexpr std::uint64_t kBlockSide = 8;
+    const std::size_t components = iFrame.empty() ? 0 : std::min<std::size_t>(iFrame[0], (iFrame.size() - 1) / 3);
+    // A factor of 0 is refused by the decoder.
+    const auto across = [&](std::size_t iComponent) {
+        return std::max(1U, unsigned{iFrame[2 + 3 * iComponent]} >> 4U);
+    };
+    const auto down = [&](std::size_t iComponent) { return std::max(1U, unsigned{iFrame[2 + 3 * iComponent]} & 0xFU); };
+    oIds.clear();
+    unsigned mostAcross = 1;
+    unsigned mostDown = 1;
+    for (std::size_t component = 0; component < components; ++component) {
+        oIds.push_back(iFrame[1 + 3 * component]);
+        mostAcross = std::max(mostAcross, across(component));
+        mostDown = std::max(mostDown, down(component));
+    }
+    const auto blocksOf = [](std::uint64_t iSamples, unsigned iShare, unsigned iMost) {
+        return ((iSamples * iShare + iMost - 1) / iMost + kBlockSide - 1) / kBlockSide;
+    };
+    ioScans.frameBlocks = 0;
+    for (std::size_t component = 0; component < components; ++component) {
+        ioScans.frameBlocks += blocksOf(ioScans.width, across(component), mostAcross) *
+                               blocksOf(ioScans.height, down(component), mostDown);
+    }
+}
+
 }  // namespace
 
 std::uint64_t JpegScans::DataBytes() const {
@@ -87,6 +109,7 @@ bool JpegScans::HoldsBlocks(std::uint64_t iBlocks) const {
 JpegScans ReadJpegScans(FileBytes iStream) {
     JpegScans scans;
     if (iStream.size() < 2 || iStream[0] != kMarker || iStream[1] != kStartOfImage) return scans;
+    std::vector<unsigned char> ids;
     std::array<int, 256> scansOfComponent = {};
     for (std::size_t at = NextMarkerCode(iStream, 2); at < iStream.size(); at = NextMarkerCode(iStream, at)) {
         const unsigned char code = iStream[at++];
@@ -100,12 +123,21 @@ JpegScans ReadJpegScans(FileBytes iStream) {
             scans.isArithmetic = code >= 0xC9;
             scans.height = BigEndian16(iStream, at + 3);
             scans.width = BigEndian16(iStream, at + 5);
+            ReadComponents(iStream.subspan(at + 7, end - at - 7), scans, ids);
         }
         if (code == kStartOfScan) {
             ++scans.scans;
             const std::size_t components = end - at > 2 ? iStream[at + 2] : 0;
-            for (std::size_t component = 0; component < components && at + 3 + 2 * component < end; ++component)
-                ++scansOfComponent[iStream[at + 3 + 2 * component]];
+            // A frame may give several components one id: each mention in a scan takes the next of them.
+            std::vector<bool> isInScan(ids.size());
+            for (std::size_t component = 0; component < components && at + 3 + 2 * component < end; ++component) {
+                for (std::size_t index = 0; index < ids.size(); ++index) {
+                    if (ids[index] != iStream[at + 3 + 2 * component] || isInScan[index]) continue;
+                    isInScan[index] = true;
+                    ++scansOfComponent[index];
+                    break;
+                }
+            }
             scans.data.emplace_back(end, EndOfData(iStream, end));
             at = scans.data.back().second;
             continue;
@@ -115,19 +147,6 @@ JpegScans ReadJpegScans(FileBytes iStream) {
     scans.codesAComponentAgain =
         !scans.isProgressive && std::ranges::any_of(scansOfComponent, [](int iScans) { return iScans > 1; });
     return scans;
-}
-
-bool WarnsOfDamagedData(std::string_view iMessage) {
-    jpeg_error_mgr errors{};
-    jpeg_std_error(&errors);
-    // Their texts, up to the numbers that some of them hold, as the decoder words them.
-    for (const int code : {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_EXTRANEOUS_DATA, JWRN_HUFF_BAD_CODE,
-                           JWRN_ARITH_BAD_CODE, JWRN_MUST_RESYNC}) {
-        const std::string_view text = errors.jpeg_message_table[code];
-        const std::string_view fixed = text.substr(0, text.find('%'));
-        if (!fixed.empty() && iMessage.starts_with(fixed)) return true;
-    }
-    return false;
 }
 
 }  // namespace vuxhost

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +20,8 @@ struct JpegScans {
     bool isArithmetic = false;
     std::uint32_t width = 0;  ///< Of the frame.
     std::uint32_t height = 0;
+    /// The blocks of 8 by 8 samples of every component of the frame, which the decoder may hold all at once.
+    std::uint64_t frameBlocks = 0;
     int scans = 0;
     /// A sequential frame codes each component in one scan. Each scan costs a pass over the blocks of its components,
     /// so one that codes them again costs the picture again, and no encoder writes such a file.
@@ -43,9 +44,5 @@ struct JpegScans {
 
 /// Reads the markers from the start of the stream to its end of image, as the decoder meets them.
 JpegScans ReadJpegScans(FileBytes iStream);
-
-/// Whether a warning of the JPEG decoder says that the data ended before the picture did, or are damaged where they
-/// were decoded: the decoder then makes the rest up and goes on.
-bool WarnsOfDamagedData(std::string_view iMessage);
 
 }  // namespace vuxhost

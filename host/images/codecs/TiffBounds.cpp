@@ -181,8 +181,10 @@ std::uint32_t StripsOf(TIFF* iTiff) {
 
 /// JPEG data are judged as a JPEG file is, strip by strip, on the coded data of their scans: libtiff fills whatever
 /// blocks a strip lacks, and tables shared by the strips hold none. A frame must cover its strip, or libtiff leaves the
-/// rest of the strip as it found it. Strips that share their bytes may not code more blocks than those bytes can, and
-/// are read once each, so together they may not name much more than the file.
+/// rest of the strip as it found it. libtiff takes a last strip whose frame runs below the picture, and the decoder
+/// may hold every block of a frame before the strip's rows are given, so the data must code the whole frame. Strips
+/// that share their bytes may not code more blocks than those bytes can, and are read once each, so together they may
+/// not name much more than the file.
 bool JpegHoldsItsPicture(TIFF* iTiff, FileBytes iBytes) {
     constexpr std::uint64_t kSamplesPerBlock = 64;
     std::uint64_t neededBits = 0;
@@ -193,7 +195,8 @@ bool JpegHoldsItsPicture(TIFF* iTiff, FileBytes iBytes) {
         named += end - begin;
         if (end == begin || named > 2 * iBytes.size()) return false;
         const JpegScans scans = ReadJpegScans(iBytes.subspan(begin, end - begin));
-        const std::uint64_t blocks = (DecodedBytesOf(iTiff, strip) + kSamplesPerBlock - 1) / kSamplesPerBlock;
+        const std::uint64_t blocks =
+            std::max((DecodedBytesOf(iTiff, strip) + kSamplesPerBlock - 1) / kSamplesPerBlock, scans.frameBlocks);
         const auto [width, height] = SegmentOf(iTiff, strip);
         if (!scans.IsDecodable() || !scans.HoldsBlocks(blocks) || scans.width < width || scans.height < height)
             return false;

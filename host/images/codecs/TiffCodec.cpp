@@ -11,7 +11,6 @@
 #include <tiffio.h>
 
 #include "host/images/codecs/Codecs.h"
-#include "host/images/codecs/JpegScans.h"
 #include "host/images/codecs/TiffBounds.h"
 #include "host/images/codecs/TiffSamples.h"
 
@@ -72,14 +71,10 @@ void Unmap(thandle_t, void*, toff_t) {}
 int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 /// libtiff's JPEG decoder makes up the blocks that its data lack and only warns, where a JPEG file that ends early is
-/// refused: so is the strip. The decoder gives the first warning of each strip, and the damage that comes before an
-/// early end counts too, lest it hide the end.
-int NoteDamagedJpeg(TIFF*, void* ioIsDamaged, const char* iModule, const char* iFormat, va_list iArguments) {
-    if (iModule && iFormat && std::strcmp(iModule, "JPEGLib") == 0) {
-        char message[256];
-        std::vsnprintf(message, sizeof message, iFormat, iArguments);
-        if (WarnsOfDamagedData(message)) *static_cast<bool*>(ioIsDamaged) = true;
-    }
+/// refused: so is the strip. The decoder passes on only the first warning of each strip, so one of no harm, such as
+/// an unknown version of a header, would hide an early end that follows it: any warning of the decoder refuses.
+int NoteDamagedJpeg(TIFF*, void* ioIsDamaged, const char* iModule, const char*, va_list) {
+    if (iModule && std::strcmp(iModule, "JPEGLib") == 0) *static_cast<bool*>(ioIsDamaged) = true;
     return 1;
 }
 

@@ -290,16 +290,17 @@ Bytes OldJpeg(bool iIsColor, std::uint32_t iSide = kHugeSide, std::size_t iDataB
     return HandMade({}, tags, stream);
 }
 
-/// A grey picture of iSide a side in one strip of JPEG that holds iStream.
-Bytes TiffJpegOf(std::uint32_t iSide, const Bytes& iStream) {
+/// A grey picture of iSide across and iRows down (as many as across if 0) in one strip of JPEG that holds iStream.
+Bytes TiffJpegOf(std::uint32_t iSide, const Bytes& iStream, std::uint32_t iRows = 0) {
+    if (iRows == 0) iRows = iSide;
     return HandMade({},
                     {{TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, iSide},
-                     {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iSide},
+                     {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, iRows},
                      {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
                      {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_JPEG},
                      {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK},
                      {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, 0, true},
-                     {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iSide},
+                     {TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, iRows},
                      {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, iStream.size()}},
                     iStream);
 }
@@ -323,6 +324,31 @@ Bytes WithStrayBytes(Bytes iStream) {
     const unsigned char frame[] = {0xFF, kBaseline};
     const auto at = std::search(iStream.begin(), iStream.end(), std::begin(frame), std::end(frame));
     iStream.insert(at, {'s', 't', 'r', 'a', 'y'});
+    return iStream;
+}
+
+/// The stream with a JFIF header of a version that the decoder does not know, of which it warns.
+Bytes WithUnknownVersion(Bytes iStream) {
+    iStream.insert(iStream.begin() + 2, {0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 2, 1, 0, 0, 1, 0, 1, 0, 0});
+    return iStream;
+}
+
+/// The stream as JpegStream writes it, its frame iRows high whatever the picture.
+Bytes FramedRows(Bytes iStream, std::uint16_t iRows) {
+    const unsigned char tables[] = {0xFF, 0xDB};
+    const auto frame = std::search(iStream.begin(), iStream.end(), std::begin(tables), std::end(tables)) + 4 + 65;
+    frame[5] = static_cast<unsigned char>(iRows >> 8);
+    frame[6] = static_cast<unsigned char>(iRows);
+    return iStream;
+}
+
+/// The stream as JpegStream writes it, with one id for all of its components, in its frame and its scan.
+Bytes SharingAnId(Bytes iStream) {
+    const auto frame = iStream.begin() + 2 + 4 + 65;
+    for (int component = 0; component < frame[9]; ++component) frame[10 + 3 * component] = 1;
+    const unsigned char startOfScan[] = {0xFF, 0xDA};
+    const auto scan = std::search(iStream.begin(), iStream.end(), std::begin(startOfScan), std::end(startOfScan));
+    for (int component = 0; component < scan[4]; ++component) scan[5 + 2 * component] = 1;
     return iStream;
 }
 
@@ -476,6 +502,13 @@ TEST(PictureCosts, SmallTiffFilesThatClaimHugeTilesTagsOrJpegAreRefusedCheaply) 
          TiffJpegOf(2048, LongerDifferences(JpegStream(false, 2048, kBaseline, 16384)))},
         {"a JPEG strip that ends early, behind stray bytes",
          TiffJpegOf(2048, WithStrayBytes(LongerDifferences(JpegStream(false, 2048, kBaseline, 16384))))},
+        // The decoder tells only its first warning of a strip, here of the version.
+        {"a JPEG strip that ends early, behind a header of an unknown version",
+         TiffJpegOf(2048, WithUnknownVersion(LongerDifferences(JpegStream(false, 2048, kBaseline, 16384))))},
+        // libtiff takes a last strip whose frame runs on below it, and the decoder holds the whole frame's
+        // coefficients: its data are enough for the strip's 16 rows, not the frame's.
+        {"a progressive JPEG strip of 16 rows whose frame has 65,500",
+         TiffJpegOf(kHugeSide, FramedRows(JpegStream(false, kHugeSide, kProgressive, 8192), 65500), 16)},
     };
     for (const auto& [name, file, mayBeRead] : files) {
         SCOPED_TRACE(name);
@@ -514,6 +547,9 @@ TEST(PictureCosts, SmallPngAndJpegFilesThatClaimHugePicturesAreRefusedCheaply) {
          CodedAgain(JpegStream(false, 2048, kBaseline), 3, 256 * 256 / 4)},
         {"extended JPEG that codes its picture twice",
          CodedAgain(JpegStream(false, 2048, kExtended), 2, 256 * 256 / 4)},
+        {"colour JPEG of one id for all its components that codes the first again",
+         Rescanned(SharingAnId(JpegStream(true, 2048, kBaseline)),
+                   {{{1, 1, 1}, 3 * 256 * 256 / 8}, {{1}, 256 * 256 / 4}})},
         {"colour JPEG that codes its chroma again",
          Rescanned(JpegStream(true, 2048, kBaseline),
                    {{{1}, 256 * 256 / 4}, {{2, 3}, 2 * 128 * 128 / 4}, {{3}, 128 * 128 / 4}})},
@@ -642,6 +678,9 @@ TEST(PictureCosts, HonestFilesNearThemStillRead) {
         {"progressive JPEG in a few scans", ProgressiveInScans(kSide, 20)},
         {"colour JPEG in a scan for each component",
          Rescanned(JpegStream(true, kSide, kBaseline), {{{1}, kBlocks / 4}, {{2}, kBlocks / 16}, {{3}, kBlocks / 16}})},
+        // The decoder gives each mention of a shared id in a scan to the next component that has it.
+        {"colour JPEG of one id for all its components",
+         SharingAnId(JpegStream(true, kSide, kBaseline, (kBlocks + kBlocks / 2) / 4))},
     };
     for (const auto& [name, file] : flat) {
         SCOPED_TRACE(name);
