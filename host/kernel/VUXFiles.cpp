@@ -536,7 +536,14 @@ VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {
 }
 
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {
-    const fs::path path = VUXNativePath(iPath);
+    const fs::path given = VUXNativePath(iPath);
+    // The folders on the way are followed as an output's are: a link that another user put there would make the name
+    // one in a folder of their choice, and this user's file there would go.
+    const std::optional<fs::path> folder =
+        given.has_filename() ? VUXTrustedRealPath(given.has_parent_path() ? given.parent_path() : fs::path("."))
+                             : std::nullopt;
+    if (!folder) return E_FAIL;
+    const fs::path path = *folder / given.filename();
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return E_FAIL;

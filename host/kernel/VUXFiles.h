@@ -136,7 +136,8 @@ struct VUXFolderMaking {
 VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder);
 
 /// Removes a regular file or a link, never what the link names, a directory or a device; nor, in a shared folder, a
-/// name that another user made (see VUXIsTrustedName).
+/// name that another user made (see VUXIsTrustedName). The folders on the way are followed as VUXTrustedRealPath
+/// follows them: nothing goes where one of them cannot be.
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);
 
 /// Creates an empty file of a new name in the temporary directory, for its owner alone, and answers its path. Nothing

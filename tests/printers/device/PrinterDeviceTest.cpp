@@ -445,6 +445,24 @@ TEST(PrinterOutput, NothingThatAnotherUserPutAtTheNameTakesThePrintout) {
     EXPECT_FALSE(fs::exists("log"));
 }
 
+TEST(PrinterOutput, AFolderLinkThatAnotherUserPlantedTakesNoFileAwayFromTheFolderItNames) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants anything: skipped\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    const std::string kept = WriteFile("home/prints/a.out", "mine");
+    AsAnotherUser([&] { ASSERT_EQ(symlink(SandboxPath("home/prints").c_str(), (shared + "/d").c_str()), 0); });
+    const VUXPrinter described = WithScripts("", "");
+    for (const VUXPrinter* printer : std::initializer_list<const VUXPrinter*>{&described, nullptr}) {
+        VUXPrintPropertiesManager::ClearInfo();
+        VUXPrinterDevice device(printer, shared + "/d/a.out");
+        EXPECT_EQ(PrintLine(device), 0);
+        EXPECT_THAT(Messages(), testing::Contains("Print: cannot write '" + shared + "/d/a.out': Permission denied"));
+        EXPECT_EQ(ReadFile(kept), "mine");
+    }
+}
+
 TEST(PrinterOutput, TheUsersOwnLinkToAFolderStillLeadsThere) {
     const std::string shared = SharedFolder();
     fs::create_directories(SandboxPath("home/prints"));
