@@ -346,8 +346,10 @@ VUXUnicodeString TemporaryFolderName() {
 
 VUXUnicodeString VUXMMCFile::GetTmpDirectory() {
     const VUXUnicodeString directory = TemporaryFolderName();
-    // What stands there already, made by anyone, stays as it is; GetPrivateTmpDirectory judges it.
-    mkdir(VUXNativePath(directory).c_str(), S_IRWXU);
+    // What stands there already, made by anyone, stays as it is; GetPrivateTmpDirectory judges it. Nor is it made at
+    // the end of a link that another user put on the way, in a folder of their choosing.
+    const fs::path path = VUXNativePath(directory);
+    if (VUXTrustedRealPath(path.parent_path())) mkdir(path.c_str(), S_IRWXU);
     return directory;
 }
 
@@ -357,6 +359,8 @@ std::optional<VUXUnicodeString> VUXMMCFile::GetPrivateTmpDirectory(std::string* 
         if (oReason) *oReason = std::move(iReason);
         return std::nullopt;
     };
+    // The folders that lead to it are followed as an output's are.
+    if (!VUXTrustedRealPath(VUXNativePath(directory).parent_path())) return refuse(std::strerror(errno));
     struct stat status {};
     if (lstat(VUXNativePath(directory).c_str(), &status) != 0) return refuse(std::strerror(errno));
     if (S_ISLNK(status.st_mode)) return refuse("it is a link");

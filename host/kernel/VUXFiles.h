@@ -44,8 +44,9 @@ public:
     /// not be used: whatever makes a file there asks GetPrivateTmpDirectory first.
     static VUXUnicodeString GetTmpDirectory();
     /// The same folder, made when missing, once it is known to be a folder, not a link, that the user owns and that no
-    /// one else may enter: no other user can then read, take away or replace what is made in it. Otherwise nothing,
-    /// with the reason in oReason; a folder that another user made is never changed.
+    /// one else may enter, on a path whose links VUXTrustedRealPath follows: no other user can then read, take away or
+    /// replace what is made in it. Otherwise nothing, with the reason in oReason; a folder that another user made is
+    /// never changed.
     static std::optional<VUXUnicodeString> GetPrivateTmpDirectory(std::string* oReason = nullptr);
 };
 
