@@ -169,6 +169,18 @@ TEST(DescribedPrinterDevice, TheRunTimeScriptNamesTheFileAndTheExecutionScriptRu
     EXPECT_EQ(TemporaryFiles(), Texts{});
 }
 
+TEST(DescribedPrinterDevice, ScriptsFindTheTemporaryFolderOfTheUsersOwnThroughItsVariables) {
+    const VUXPrinter printer = WithScripts("echo %TMPDIR% %TEMP% %TMP%>> log", "echo %TMPDIR%>> log");
+    VUXPrinterDevice device(&printer);
+    EXPECT_EQ(PrintLine(device), 1);
+    const std::string folder = PrivateTemporaryFolder();
+    EXPECT_EQ(ReadFile("log"), (folder + " " + folder + " " + folder + "\n")
+                                   .append(folder + " " + folder + " " + folder + "\n")
+                                   .append(folder + "\n"));
+    // Nothing of that reaches the process, whose TMPDIR still leads to the folder.
+    EXPECT_EQ(VUXMMCFile::GetTmpDirectory(), VUXUnicodeString(folder));
+}
+
 TEST(DescribedPrinterDevice, AScriptThatSetsNothingRunsTwiceAndGetsATemporaryFile) {
     const VUXPrinter printer = WithScripts("echo run>> log", "");
     VUXPrinterDevice device(&printer);
