@@ -368,8 +368,10 @@ VUXUnicodeString TemporaryFolderName() {
 
 VUXUnicodeString VUXMMCFile::GetTmpDirectory() {
     const VUXUnicodeString directory = TemporaryFolderName();
-    // What stands there already, made by anyone, stays as it is; GetPrivateTmpDirectory judges it.
-    mkdir(VUXNativePath(directory).c_str(), S_IRWXU);
+    // What stands there already, made by anyone, stays as it is; GetPrivateTmpDirectory judges it. Nor is it made at
+    // the end of a link that another user put on the way, in a folder of their choosing.
+    const fs::path path = VUXNativePath(directory);
+    if (VUXTrustedRealPath(path.parent_path())) mkdir(path.c_str(), S_IRWXU);
     return directory;
 }
 
@@ -379,6 +381,8 @@ std::optional<VUXUnicodeString> VUXMMCFile::GetPrivateTmpDirectory(std::string* 
         if (oReason) *oReason = std::move(iReason);
         return std::nullopt;
     };
+    // The folders that lead to it are followed as an output's are.
+    if (!VUXTrustedRealPath(VUXNativePath(directory).parent_path())) return refuse(std::strerror(errno));
     struct stat status {};
     if (lstat(VUXNativePath(directory).c_str(), &status) != 0) return refuse(std::strerror(errno));
     if (S_ISLNK(status.st_mode)) return refuse("it is a link");
@@ -569,7 +573,14 @@ VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder) {
 }
 
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath) {
-    const fs::path path = VUXNativePath(iPath);
+    const fs::path given = VUXNativePath(iPath);
+    // The folders on the way are followed as an output's are: a link that another user put there would make the name
+    // one in a folder of their choice, and this user's file there would go.
+    const std::optional<fs::path> folder =
+        given.has_filename() ? VUXTrustedRealPath(given.has_parent_path() ? given.parent_path() : fs::path("."))
+                             : std::nullopt;
+    if (!folder) return E_FAIL;
+    const fs::path path = *folder / given.filename();
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return E_FAIL;

@@ -44,8 +44,9 @@ public:
     /// not be used: whatever makes a file there asks GetPrivateTmpDirectory first.
     static VUXUnicodeString GetTmpDirectory();
     /// The same folder, made when missing, once it is known to be a folder, not a link, that the user owns and that no
-    /// one else may enter: no other user can then read, take away or replace what is made in it. Otherwise nothing,
-    /// with the reason in oReason; a folder that another user made is never changed.
+    /// one else may enter, on a path whose links VUXTrustedRealPath follows: no other user can then read, take away or
+    /// replace what is made in it. Otherwise nothing, with the reason in oReason; a folder that another user made is
+    /// never changed.
     static std::optional<VUXUnicodeString> GetPrivateTmpDirectory(std::string* oReason = nullptr);
 };
 
@@ -138,7 +139,8 @@ struct VUXFolderMaking {
 VUXFolderMaking VUXCreateFolders(const VUXUnicodeString& iFolder);
 
 /// Removes a regular file or a link, never what the link names, a directory or a device; nor, in a shared folder, a
-/// name that another user made (see VUXIsTrustedName).
+/// name that another user made (see VUXIsTrustedName). The folders on the way are followed as VUXTrustedRealPath
+/// follows them: nothing goes where one of them cannot be.
 HRESULT VUXDeleteFile(const VUXUnicodeString& iPath);
 
 /// Creates an empty file of a new name in the temporary directory, for its owner alone, and answers its path. Nothing

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "host/kernel/VUXFiles.h"
 #include "host/windows/shell/BatchText.h"
 
 namespace vuxhost {
@@ -17,6 +18,9 @@ BatchVariables::BatchVariables() {
         const std::string_view name = assignment.substr(0, sign);
         if (!_values.contains(StoredName(name))) _values.emplace(name, assignment.substr(sign + 1));
     }
+    // The process's own TMPDIR names only the folder that holds the user's, which every user shares.
+    const std::string temporary = VUXMMCFile::GetTmpDirectory().Bytes();
+    for (const char* name : {"TMPDIR", "TEMP", "TMP"}) Set(name, temporary);
 }
 
 std::string BatchVariables::Value(std::string_view iName) const {

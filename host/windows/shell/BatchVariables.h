@@ -8,7 +8,9 @@
 
 namespace vuxhost {
 
-/// A script's own copy of the process environment. Names match in either case, the exact spelling first.
+/// A script's own copy of the process environment. Names match in either case, the exact spelling first. TMPDIR, TEMP
+/// and TMP name the host's temporary folder, the user's own (VUXMMCFile::GetTmpDirectory), where the printer's files
+/// are, as the Windows ones do.
 class BatchVariables {
 public:
     BatchVariables();

@@ -241,6 +241,19 @@ TEST(TemporaryFolder, IsAFolderOfTheUsersAloneOrIsRefused) {
         EXPECT_EQ(ModeOf(path), folder.mode) << folder.name;
         EXPECT_TRUE(fs::is_empty(elsewhere)) << folder.name;
     }
+
+    // TMPDIR through a link that another user put in a shared folder would lead to a folder of their choosing.
+    if (!HasAnotherUser()) return;
+    const std::string theirs = SandboxPath("theirs");
+    fs::create_directories(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUser), 0);
+    AsAnotherUser([&] { ASSERT_EQ(symlink(theirs.c_str(), (shared + "/t").c_str()), 0); });
+    setenv("TMPDIR", (shared + "/t").c_str(), 1);
+    std::string reason;
+    EXPECT_EQ(VUXMMCFile::GetPrivateTmpDirectory(&reason), std::nullopt);
+    EXPECT_EQ(reason, "Permission denied");
+    EXPECT_EQ(VUXCreateTemporaryFile("job", ".bat"), std::nullopt);
+    EXPECT_TRUE(fs::is_empty(theirs));
 }
 
 }  // namespace

@@ -169,6 +169,18 @@ TEST(DescribedPrinterDevice, TheRunTimeScriptNamesTheFileAndTheExecutionScriptRu
     EXPECT_EQ(TemporaryFiles(), Texts{});
 }
 
+TEST(DescribedPrinterDevice, ScriptsFindTheTemporaryFolderOfTheUsersOwnThroughItsVariables) {
+    const VUXPrinter printer = WithScripts("echo %TMPDIR% %TEMP% %TMP%>> log", "echo %TMPDIR%>> log");
+    VUXPrinterDevice device(&printer);
+    EXPECT_EQ(PrintLine(device), 1);
+    const std::string folder = PrivateTemporaryFolder();
+    EXPECT_EQ(ReadFile("log"), (folder + " " + folder + " " + folder + "\n")
+                                   .append(folder + " " + folder + " " + folder + "\n")
+                                   .append(folder + "\n"));
+    // Nothing of that reaches the process, whose TMPDIR still leads to the folder.
+    EXPECT_EQ(VUXMMCFile::GetTmpDirectory(), VUXUnicodeString(folder));
+}
+
 TEST(DescribedPrinterDevice, AScriptThatSetsNothingRunsTwiceAndGetsATemporaryFile) {
     const VUXPrinter printer = WithScripts("echo run>> log", "");
     VUXPrinterDevice device(&printer);
@@ -443,6 +455,24 @@ TEST(PrinterOutput, NothingThatAnotherUserPutAtTheNameTakesThePrintout) {
     EXPECT_EQ(ReadFile(precious), "mine");
     EXPECT_EQ(fs::status(precious).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists("log"));
+}
+
+TEST(PrinterOutput, AFolderLinkThatAnotherUserPlantedTakesNoFileAwayFromTheFolderItNames) {
+    if (!CanBecomeAnotherUser()) {
+        std::printf("Not running as root, so no other user plants anything: skipped\n");
+        return;
+    }
+    const std::string shared = SharedFolder();
+    const std::string kept = WriteFile("home/prints/a.out", "mine");
+    AsAnotherUser([&] { ASSERT_EQ(symlink(SandboxPath("home/prints").c_str(), (shared + "/d").c_str()), 0); });
+    const VUXPrinter described = WithScripts("", "");
+    for (const VUXPrinter* printer : std::initializer_list<const VUXPrinter*>{&described, nullptr}) {
+        VUXPrintPropertiesManager::ClearInfo();
+        VUXPrinterDevice device(printer, shared + "/d/a.out");
+        EXPECT_EQ(PrintLine(device), 0);
+        EXPECT_THAT(Messages(), testing::Contains("Print: cannot write '" + shared + "/d/a.out': Permission denied"));
+        EXPECT_EQ(ReadFile(kept), "mine");
+    }
 }
 
 TEST(PrinterOutput, TheUsersOwnLinkToAFolderStillLeadsThere) {
