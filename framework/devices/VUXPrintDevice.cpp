@@ -71,7 +71,9 @@ int VUXPrintDevice::BeginJob(const VUXPrintParameters& iParameters) {
 int VUXPrintDevice::EndJob(int iResult) {
     // Asked before as well, because a device may let go of its generator as it ends.
     if (HasJobFailed()) ReportFailure();
+    _arePagesRefused = iResult <= 0;
     End();
+    _arePagesRefused = false;
     return iResult == 1 && HasJobFailed() ? 0 : iResult;
 }
 

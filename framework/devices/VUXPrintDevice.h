@@ -43,8 +43,12 @@ protected:
     void ForgetFailure() { _hasFailed = false; }
     /// Whether the device or its file generator has reported a failure in the running job, on any of its pages.
     bool HasJobFailed() const;
+    /// Whether the road that ends the job, through `EndJob`, gave a result of failure for its pages: what they drew
+    /// is then no whole printout. False when `End` is called by other means.
+    bool WereThePagesRefused() const { return _arePagesRefused; }
 
 private:
     VUXRef<VUXPrintGenerator> _generator;
     bool _hasFailed = false;
+    bool _arePagesRefused = false;
 };

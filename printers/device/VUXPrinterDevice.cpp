@@ -75,9 +75,10 @@ void VUXPrinterDevice::End() {
     if (!_jobStream) return;
     VUXPrintFileDevice::End();
     // The name was emptied as the job began, so nothing of a job that failed is left there, as the Windows printer
-    // leaves nothing either.
-    if (HasJobFailed()) _jobStream->RemoveOutput();
-    if (_choices.fileName || HasJobFailed()) return;
+    // leaves nothing either; nor is what its pages drew until they failed handed on as a printout.
+    const bool hasFailed = HasJobFailed() || WereThePagesRefused();
+    if (hasFailed) _jobStream->RemoveOutput();
+    if (_choices.fileName || hasFailed) return;
     VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
 }
 

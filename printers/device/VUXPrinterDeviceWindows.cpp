@@ -135,7 +135,8 @@ bool VUXPrinterDevice::StartDocument() {
 
 void VUXPrinterDevice::EndDocument() {
     if (!_deviceContext->GetSafeHdc()) return;
-    if (HasJobFailed() || _deviceContext->EndPage() <= 0 || _deviceContext->EndDoc() <= 0) {
+    // Pages that failed are no printout: the document is abandoned, as one that could not be written.
+    if (HasJobFailed() || WereThePagesRefused() || _deviceContext->EndPage() <= 0 || _deviceContext->EndDoc() <= 0) {
         ReportFailure();
         _deviceContext->AbortDoc();
     }

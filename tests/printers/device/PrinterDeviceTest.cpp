@@ -513,6 +513,47 @@ TEST(PrinterOutput, AJobCutShortLeavesNothingAtTheNameThatLooksFinished) {
     });
 }
 
+/// Draws its lines, then answers that the page failed, as an image whose data end too soon.
+class FailingPage final : public VUXPrintImage {
+public:
+    using VUXPrintImage::Decode;
+
+    int GetSize(float& oWidth, float& oHeight) override {
+        oWidth = oHeight = 150;
+        return 1;
+    }
+    int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters) override {
+        iGenerator->Begin(iParameters);
+        iGenerator->DrawLine(20, 30, 120, 30);
+        iGenerator->End();
+        return 0;
+    }
+};
+
+TEST(PrinterOutput, PagesThatFailLeaveNoPrintoutAndAreNotHandedOn) {
+    FailingPage page;
+    const VUXPrinter described = WithScripts("", "echo exec>> log");
+    const std::string chosen = WriteFile("chosen.ps", "earlier");
+    VUXPrinterDevice toFile(&described, chosen);
+    EXPECT_EQ(page.Print(&toFile, {}), 0);
+    EXPECT_FALSE(fs::exists(chosen));
+
+    VUXPrinterDevice byScript(&described);
+    EXPECT_EQ(page.Print(&byScript, {}), 0);
+    for (const std::string& name : TemporaryFiles()) EXPECT_FALSE(name.starts_with("vuxout")) << name;
+    EXPECT_FALSE(fs::exists("log"));
+
+    const std::string pdf = WriteFile("chosen.pdf", "earlier");
+    VUXPrinterDevice windows(nullptr, pdf);
+    EXPECT_EQ(page.Print(&windows, {}), 0);
+    EXPECT_FALSE(fs::exists(pdf));
+
+    // The same pages that succeed print.
+    VUXPrinterDevice again(&described, chosen);
+    EXPECT_EQ(ManyLinesImage().Print(&again, {}), 1);
+    EXPECT_TRUE(fs::exists(chosen));
+}
+
 TEST(PrinterOutput, ATemporaryFolderThatIsNotTheUsersAloneFailsTheJobThatNeedsIt) {
     const std::string temporary = SandboxPath("t");
     fs::create_directories(PrivateTemporaryFolder(temporary));
