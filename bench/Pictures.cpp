@@ -6,6 +6,7 @@
 #include "bench/Figures.h"
 #include "host/images/VUXPixelImage.h"
 #include "host/kernel/VUXRef.h"
+#include "tests/support/JpegStreams.h"
 
 namespace bench {
 namespace {
@@ -104,57 +105,19 @@ Bytes TagsSharingTheirBytes() {
     return HandMade(tags, Bytes(kShared, 0x80));
 }
 
-/// A JPEG stream of kSide a side, grey or in YCbCr with chroma at half the resolution, framed as iFrame says: the
-/// tables, a frame of the whole picture and a scan of iScanBytes, too few for its blocks.
-Bytes JpegStream(unsigned char iFrame, bool iIsColor, std::uint32_t iScanBytes) {
-    Bytes stream = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
-    stream.insert(stream.end(), 64, 1);
-    const unsigned char components = iIsColor ? 3 : 1;
-    stream.insert(stream.end(), {0xFF, iFrame, 0, static_cast<unsigned char>(8 + 3 * components), 8, kSide >> 8, 0,
-                                 kSide >> 8, 0, components});
-    for (unsigned char component = 0; component < components; ++component)
-        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1),
-                                     static_cast<unsigned char>(component == 0 && iIsColor ? 0x22 : 0x11), 0});
-    for (const unsigned char table : {0x00, 0x10}) {  // One code of one bit: no difference, then the end of a block.
-        stream.insert(stream.end(), {0xFF, 0xC4, 0, 20, table, 1});
-        stream.insert(stream.end(), 16, 0);
-    }
-    stream.insert(stream.end(), {0xFF, 0xDA, 0, static_cast<unsigned char>(6 + 2 * components), components});
-    for (unsigned char component = 0; component < components; ++component)
-        stream.insert(stream.end(), {static_cast<unsigned char>(component + 1), 0});
-    stream.insert(stream.end(), {0, 63, 0});
-    stream.insert(stream.end(), iScanBytes, 0);
-    stream.insert(stream.end(), {0xFF, 0xD9});
-    return stream;
-}
-
 /// A grey JPEG file of kSide a side coded arithmetically, which repeats its one scan 496 times behind 1.5 MB of
 /// comments: each scan would cost a pass over the whole picture.
 Bytes CodedAgainAndAgain() {
     constexpr int kScans = 496;
-    constexpr std::uint32_t kCommentBytes = 1500000;
-    constexpr unsigned char kArithmetic = 0xC9;
-    Bytes stream = JpegStream(kArithmetic, false, 0);
-    stream.resize(stream.size() - 2);
-    const Bytes scan(stream.end() - 10, stream.end());
-    for (int copy = 1; copy < kScans; ++copy) stream.insert(stream.end(), scan.begin(), scan.end());
-    stream.insert(stream.end(), {0xFF, 0xD9});
-    Bytes comments;
-    for (std::uint32_t left = kCommentBytes; left > 0;) {
-        const std::uint32_t bytes = std::min<std::uint32_t>(left, 65533);
-        left -= bytes;
-        comments.insert(comments.end(), {0xFF, 0xFE, static_cast<unsigned char>((bytes + 2) >> 8),
-                                         static_cast<unsigned char>(bytes + 2)});
-        comments.insert(comments.end(), bytes, 'c');
-    }
-    stream.insert(stream.begin() + 2, comments.begin(), comments.end());
-    return stream;
+    constexpr std::size_t kCommentBytes = 1500000;
+    return vuxtest::Commented(
+        vuxtest::CodedAgain(vuxtest::JpegStream(false, kSide, vuxtest::kArithmetic, 0), kScans, 0), kCommentBytes);
 }
 
 /// The stream as a TIFF file's one strip. Old-style JPEG names the strip its interchange stream too.
 Bytes JpegClaim(std::uint16_t iCompression, bool iIsColor, std::uint32_t iScanBytes) {
-    constexpr unsigned char kBaseline = 0xC0;
-    const Bytes stream = JpegStream(kBaseline, iIsColor, iScanBytes);
+    // A scan of iScanBytes, too few for the blocks of its frame.
+    const Bytes stream = vuxtest::JpegStream(iIsColor, kSide, vuxtest::kBaseline, iScanBytes);
     const unsigned char components = iIsColor ? 3 : 1;
     const auto bytes = static_cast<std::uint32_t>(stream.size());
     std::vector<Tag> tags = {{kWidth, kSide},

@@ -383,9 +383,13 @@ TEST(DescribedPrinterDevice, AJobThatCannotBePreparedOrWrittenIsNotHandedOn) {
 
 // Outputs where another user may have been first.
 
-class ManyLinesImage final : public VUXPrintImage {
+/// A square page of 150 mm that draws a fan of lines, and answers iResult for it: 0 stands for a page whose data end
+/// too soon, after some of it was drawn.
+class LinesImage final : public VUXPrintImage {
 public:
     using VUXPrintImage::Decode;
+
+    explicit LinesImage(int iLines, int iResult = 1) : _lines(iLines), _result(iResult) {}
 
     int GetSize(float& oWidth, float& oHeight) override {
         oWidth = oHeight = 150;
@@ -393,11 +397,18 @@ public:
     }
     int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters) override {
         iGenerator->Begin(iParameters);
-        for (int line = 0; line < 2000; ++line) iGenerator->DrawLine(20, 30 + line * 0.05f, 120, 30);
+        for (int line = 0; line < _lines; ++line) iGenerator->DrawLine(20, 30 + line * 0.05f, 120, 30);
         iGenerator->End();
-        return 1;
+        return _result;
     }
+
+private:
+    int _lines;
+    int _result;
 };
+
+/// Enough lines for a job to pass a small limit on the size of its file.
+constexpr int kManyLines = 2000;
 
 std::vector<std::string> Messages() {
     std::vector<std::string> messages;
@@ -496,7 +507,7 @@ TEST(PrinterOutput, AJobCutShortLeavesNothingAtTheNameThatLooksFinished) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit = {4096, 4096};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        ManyLinesImage image;
+        LinesImage image(kManyLines);
         setenv("VUXPRINTLOG", SandboxPath("print.log").c_str(), 1);
         const VUXPrinter described = WithScripts("", "echo exec>> log");
         VUXPrinterDevice toFile(&described, chosen);
@@ -513,25 +524,8 @@ TEST(PrinterOutput, AJobCutShortLeavesNothingAtTheNameThatLooksFinished) {
     });
 }
 
-/// Draws its lines, then answers that the page failed, as an image whose data end too soon.
-class FailingPage final : public VUXPrintImage {
-public:
-    using VUXPrintImage::Decode;
-
-    int GetSize(float& oWidth, float& oHeight) override {
-        oWidth = oHeight = 150;
-        return 1;
-    }
-    int Decode(VUXPrintGenerator* iGenerator, const VUXPrintParameters& iParameters) override {
-        iGenerator->Begin(iParameters);
-        iGenerator->DrawLine(20, 30, 120, 30);
-        iGenerator->End();
-        return 0;
-    }
-};
-
 TEST(PrinterOutput, PagesThatFailLeaveNoPrintoutAndAreNotHandedOn) {
-    FailingPage page;
+    LinesImage page(1, 0);
     const VUXPrinter described = WithScripts("", "echo exec>> log");
     const std::string chosen = WriteFile("chosen.ps", "earlier");
     VUXPrinterDevice toFile(&described, chosen);
@@ -550,7 +544,7 @@ TEST(PrinterOutput, PagesThatFailLeaveNoPrintoutAndAreNotHandedOn) {
 
     // The same pages that succeed print.
     VUXPrinterDevice again(&described, chosen);
-    EXPECT_EQ(ManyLinesImage().Print(&again, {}), 1);
+    EXPECT_EQ(LinesImage(kManyLines).Print(&again, {}), 1);
     EXPECT_TRUE(fs::exists(chosen));
 }
 
