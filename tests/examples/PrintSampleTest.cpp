@@ -240,10 +240,7 @@ TEST(PrintSample, NoOneElseMayReadTheOutputBeforeItTakesItsPlace) {
 
 TEST(PrintSample, AnotherUsersNameInASharedFolderNeitherTakesTheOutputNorRedirectsIt) {
     namespace fs = std::filesystem;
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants a name: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants a name")) return;
     const std::string shared = SharedFolder();
     const std::string secret = WriteFile("home/precious", "mine");
     WriteFile("in.svg",
@@ -255,10 +252,9 @@ TEST(PrintSample, AnotherUsersNameInASharedFolderNeitherTakesTheOutputNorRedirec
         const std::string file = shared + "/file" + extension;
         const std::string pipe = shared + "/pipe" + extension;
         AsAnotherUser([&] {
-            ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
-            ASSERT_EQ(VUXWriteFile(file, "theirs"), S_OK);
-            ASSERT_EQ(chmod(file.c_str(), 0666), 0);
-            ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+            PlantLink(link, secret);
+            PlantFile(file, "theirs");
+            PlantPipe(pipe);
         });
         for (const std::string& planted : {link, file, pipe}) {
             const CommandResult run = RunSample(std::string(input) + " '" + planted + "'");

@@ -126,6 +126,32 @@ void AsAnotherUser(const std::function<void()>& iBody) {
     });
 }
 
+bool CanTryAsAnotherUser(std::string_view iWhat) {
+    if (CanBecomeAnotherUser()) return true;
+    std::printf("Not running as root, so %.*s: skipped\n", static_cast<int>(iWhat.size()), iWhat.data());
+    return false;
+}
+
+std::string PreciousFile() {
+    const std::string path = WriteFile("home/precious", "mine");
+    chmod(path.c_str(), 0600);
+    return path;
+}
+
+void PlantLink(const std::string& iPath, const std::string& iTarget) {
+    EXPECT_EQ(symlink(iTarget.c_str(), iPath.c_str()), 0) << iPath;
+}
+
+void PlantFile(const std::string& iPath, std::string_view iBytes) {
+    std::ofstream(iPath, std::ios::binary) << iBytes;
+    EXPECT_EQ(chmod(iPath.c_str(), 0666), 0) << iPath;
+}
+
+void PlantPipe(const std::string& iPath) {
+    EXPECT_EQ(mkfifo(iPath.c_str(), 0666), 0) << iPath;
+    EXPECT_EQ(chmod(iPath.c_str(), 0666), 0) << iPath;
+}
+
 namespace {
 
 /// Runs the current test again, in a new process with the sandbox of this one, through the words that iCommand gives.

@@ -51,6 +51,23 @@ void AsAnotherUser(const std::function<void()>& iBody);
 /// The user and group that AsAnotherUser runs as.
 constexpr unsigned kAnotherUser = 65534;
 
+/// Whether a test that needs another user can run; when it cannot, says in a line that iWhat is skipped, for the test
+/// to return at once.
+bool CanTryAsAnotherUser(std::string_view iWhat);
+
+/// A private file of the user's, "mine", that a planted link would hand over.
+std::string PreciousFile();
+
+// What another user puts at a name before the user's job, to run inside AsAnotherUser. Each fails the test when it
+// cannot be made.
+
+/// A link at iPath to iTarget.
+void PlantLink(const std::string& iPath, const std::string& iTarget);
+/// A file at iPath that everyone may read and write, holding iBytes.
+void PlantFile(const std::string& iPath, std::string_view iBytes = {});
+/// A pipe at iPath that everyone may open, which no one reads.
+void PlantPipe(const std::string& iPath);
+
 /// For switches that are read at load: runs the current test again in a new process that has iVariables in its
 /// environment. Answers true in the first process, which should then return, and false in the new one.
 [[nodiscard]] bool RerunsWithEnvironment(std::initializer_list<std::pair<const char*, std::string>> iVariables);

@@ -58,13 +58,10 @@ TEST_F(FileDevice, LeavesTheFileToGeneratorsThatWriteItThemselves) {
 }
 
 TEST_F(FileDevice, RefusesALinkThatAnotherUserPlantedAndSaysWhichFile) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants a link: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants a link")) return;
     const std::string precious = WriteFile("home/precious", "mine");
     const std::string name = SharedFolder() + "/job\x1b.emf";
-    AsAnotherUser([&] { ASSERT_EQ(symlink(precious.c_str(), name.c_str()), 0); });
+    AsAnotherUser([&] { PlantLink(name, precious); });
     // Both the file that the device opens and the one that a generator writes itself.
     for (const char* language : {"BRACKETS", "EMF"}) {
         VUXPrintPropertiesManager::ClearInfo();

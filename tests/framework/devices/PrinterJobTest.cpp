@@ -122,18 +122,15 @@ TEST_F(PrinterJob, TheLogIsTheUsersAloneAndNoOtherUserTakesOrHoldsItsRecords) {
     EXPECT_THAT(ReadFile(log), HasSubstr("Result: 1"));
     EXPECT_EQ(std::filesystem::status(log).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants a log: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants a log")) return;
 
     // A chosen log that another user made in a shared folder is passed over for the user's own.
     const std::string shared = SharedFolder();
     const std::string profile = WriteFile("home/.profile", "PATH=/bin\n");
     AsAnotherUser([&] {
-        ASSERT_EQ(symlink(profile.c_str(), (shared + "/link.log").c_str()), 0);
-        ASSERT_EQ(mkfifo((shared + "/pipe.log").c_str(), 0666), 0);
-        ASSERT_EQ(close(creat((shared + "/file.log").c_str(), 0666)), 0);
+        PlantLink(shared + "/link.log", profile);
+        PlantPipe(shared + "/pipe.log");
+        PlantFile(shared + "/file.log");
     });
     for (const char* name : {"link.log", "pipe.log", "file.log"}) {
         InChildProcess([&] {

@@ -23,19 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 /// False, saying so, where this process cannot act as another user.
-bool HasAnotherUser() {
-    if (CanBecomeAnotherUser()) return true;
-    std::printf("Not running as root, so no other user plants anything: skipped\n");
-    return false;
-}
-
-/// A private file of the user's, which a planted link would hand over.
-std::string Precious() {
-    const std::string path = WriteFile("home/precious", "mine");
-    chmod(path.c_str(), 0600);
-    return path;
-}
-
 uid_t OwnerOf(const std::string& iPath) {
     struct stat status {};
     lstat(iPath.c_str(), &status);
@@ -59,18 +46,18 @@ void OpenWithin10Seconds(const std::function<void()>& iBody) {
 constexpr VUXOutputStart kStarts[] = {VUXOutputStart::Replace, VUXOutputStart::Append, VUXOutputStart::Fresh};
 
 TEST(SharedFolderOutput, WhatAnotherUserPutAtTheNameIsNeitherFollowedNorWrittenThrough) {
-    if (!HasAnotherUser()) return;
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string shared = SharedFolder();
-    const std::string precious = Precious();
+    const std::string precious = PreciousFile();
     struct Case {
         const char* what;
         std::function<void(const std::string&)> plant;
     };
     const Case cases[] = {
-        {"a link to the user's file", [&](const std::string& iName) { symlink(precious.c_str(), iName.c_str()); }},
-        {"a dangling link", [&](const std::string& iName) { symlink((shared + "/later").c_str(), iName.c_str()); }},
-        {"a file", [](const std::string& iName) { ASSERT_EQ(close(creat(iName.c_str(), 0666)), 0); }},
-        {"a pipe without a reader", [](const std::string& iName) { ASSERT_EQ(mkfifo(iName.c_str(), 0666), 0); }},
+        {"a link to the user's file", [&](const std::string& iName) { PlantLink(iName, precious); }},
+        {"a dangling link", [&](const std::string& iName) { PlantLink(iName, shared + "/later"); }},
+        {"a file", [](const std::string& iName) { PlantFile(iName); }},
+        {"a pipe without a reader", [](const std::string& iName) { PlantPipe(iName); }},
     };
     int number = 0;
     for (const Case& planted : cases) {
@@ -99,7 +86,7 @@ TEST(SharedFolderOutput, TheUsersOwnLinksAndPipesLeadWhereTheyDidAndOthersLinksE
     // The user's link to a folder of theirs, in the shared folder.
     fs::create_directory_symlink(folder, shared + "/mine");
     // Another user's link in the user's own folder, which no stranger could have put there.
-    const std::string precious = Precious();
+    const std::string precious = PreciousFile();
     fs::create_symlink(precious, SandboxPath("home/given"));
     if (CanBecomeAnotherUser()) {
         ASSERT_EQ(lchown(SandboxPath("home/given").c_str(), kAnotherUser, kAnotherUser), 0);
@@ -137,13 +124,13 @@ TEST(SharedFolderOutput, TheUsersOwnLinksAndPipesLeadWhereTheyDidAndOthersLinksE
 
 // Between deleting the name and making it again, another user may put something there.
 TEST(SharedFolderOutput, ANameEmptiedForTheJobIsMadeAnewOrTheJobFails) {
-    if (!HasAnotherUser()) return;
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string shared = SharedFolder();
-    const std::string precious = Precious();
+    const std::string precious = PreciousFile();
     const std::string name = WriteFile("shared/out.ps", "old");
     for (const auto& plant : std::initializer_list<std::function<void()>>{
-             [&] { symlink(precious.c_str(), name.c_str()); },
-             [&] { close(creat(name.c_str(), 0666)); },
+             [&] { PlantLink(name, precious); },
+             [&] { PlantFile(name); },
          }) {
         ASSERT_EQ(VUXDeleteFile(name), S_OK);
         AsAnotherUser(plant);
@@ -164,11 +151,11 @@ TEST(SharedFolderOutput, ANameEmptiedForTheJobIsMadeAnewOrTheJobFails) {
 }
 
 TEST(SharedFolderOutput, KeptFilesFollowNoLinkThatAnotherUserPlanted) {
-    if (!HasAnotherUser()) return;
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string shared = SharedFolder();
-    const std::string precious = Precious();
+    const std::string precious = PreciousFile();
     const std::string name = shared + "/a.xml";
-    AsAnotherUser([&] { ASSERT_EQ(symlink(precious.c_str(), name.c_str()), 0); });
+    AsAnotherUser([&] { PlantLink(name, precious); });
     errno = 0;
     EXPECT_EQ(VUXFinalFile(name), std::nullopt);
     EXPECT_EQ(errno, EACCES);
@@ -223,7 +210,7 @@ TEST(TemporaryFolder, IsAFolderOfTheUsersAloneOrIsRefused) {
         {"theirs", [](const std::string& iPath) { mkdir(iPath.c_str(), 0700); }, true, "it is another user's", 0700},
     };
     for (const Case& folder : cases) {
-        if (folder.needsAnotherUser && !HasAnotherUser()) continue;
+        if (folder.needsAnotherUser && !CanTryAsAnotherUser("no other user plants anything")) continue;
         const std::string path = inFolder(folder.name);
         if (folder.needsAnotherUser) {
             AsAnotherUser([&] { folder.make(path); });
@@ -243,7 +230,7 @@ TEST(TemporaryFolder, IsAFolderOfTheUsersAloneOrIsRefused) {
     }
 
     // TMPDIR through a link that another user put in a shared folder would lead to a folder of their choosing.
-    if (!HasAnotherUser()) return;
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string theirs = SandboxPath("theirs");
     fs::create_directories(theirs);
     ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUser), 0);

@@ -130,10 +130,7 @@ TEST(Files, ADraftThatIsALinkOrAnotherUsersNeverTakesAFilesPlace) {
     // What stands at the draft's name is not this process's, and stays.
     EXPECT_TRUE(fs::is_symlink(SandboxPath(".draft")));
 
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user's file is tried\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user's file is tried")) return;
     const std::string theirs = WriteFile(".theirs", "theirs");
     ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUser), 0);
     EXPECT_TRUE(VUXPlaceDraft(theirs, SandboxPath("out.pdf")).failure);
@@ -142,16 +139,12 @@ TEST(Files, ADraftThatIsALinkOrAnotherUsersNeverTakesAFilesPlace) {
 }
 
 TEST(Files, APlacedDraftLeavesAnotherUsersNameInASharedFolderAndTakesNothingOfIt) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants a name: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants a name")) return;
     const std::string shared = SharedFolder();
     const std::string secret = WriteFile("home/secret", "mine");
     AsAnotherUser([&] {
-        ASSERT_EQ(VUXWriteFile(shared + "/theirs.pdf", "theirs"), S_OK);
-        ASSERT_EQ(chmod((shared + "/theirs.pdf").c_str(), 0666), 0);
-        ASSERT_EQ(symlink(secret.c_str(), (shared + "/link.pdf").c_str()), 0);
+        PlantFile(shared + "/theirs.pdf", "theirs");
+        PlantLink(shared + "/link.pdf", secret);
     });
     for (const char* name : {"theirs.pdf", "link.pdf"}) {
         const std::string destination = shared + "/" + name;

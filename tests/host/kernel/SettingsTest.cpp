@@ -707,10 +707,7 @@ TEST(Settings, ALinkedSettingsFileStaysALink) {
 }
 
 TEST(Settings, ALinkThatAnotherUserPlantedInASharedFolderFailsTheSave) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants a link: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants a link")) return;
     const std::string kept = WriteFile("dotfiles/print.json", R"({"values": {"A": 1}})");
     const std::string folder = SandboxPath("config/vuxprt");
     fs::create_directories(folder);
@@ -718,7 +715,7 @@ TEST(Settings, ALinkThatAnotherUserPlantedInASharedFolderFailsTheSave) {
     chmod(SandboxPath("config").c_str(), 0755);
     chmod(folder.c_str(), 01777);
     const std::string file = folder + "/Demo.json";
-    AsAnotherUser([&] { ASSERT_EQ(symlink(kept.c_str(), file.c_str()), 0); });
+    AsAnotherUser([&] { PlantLink(file, kept); });
 
     const int two = 2;
     testing::internal::CaptureStderr();

@@ -150,10 +150,7 @@ TEST(StoredFile, ADraftIsItsOwnersAloneUntilItHoldsTheWholeText) {
 }
 
 TEST(StoredFile, ASecondNameInASharedFolderThatRefusesADraftIsNotWrittenThrough) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no second name of another user's file is tried\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no second name of another user's file is tried")) return;
     // A folder that its group may write, sticky, of a group that the user is not in: another member put there a
     // second name of the user's own secret, under the name of a file that the user means to save.
     const std::string secret = WriteFile("secret", "the user's secret");
@@ -192,10 +189,7 @@ VUXReplacement StageAndPlace(const std::string& iPath, std::string_view iBytes) 
 }
 
 TEST(StoredFile, AStagedOutputTakesTheGroupAPlainCreateGivesAndNoOtherUsersPlace) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no group of another user and no shared folder is tried\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no group of another user and no shared folder is tried")) return;
     // A project's folder gives its files its group.
     const std::string project = SandboxPath("project");
     fs::create_directory(project);
@@ -209,10 +203,7 @@ TEST(StoredFile, AStagedOutputTakesTheGroupAPlainCreateGivesAndNoOtherUsersPlace
 
     // In a shared folder, the file that another user put at the output's name is not theirs to have the output.
     const std::string planted = SharedFolder() + "/out.pdf";
-    AsAnotherUser([&] {
-        WriteFile(fs::relative(planted, SandboxPath(".")).string(), "theirs");
-        ASSERT_EQ(chmod(planted.c_str(), 0666), 0);
-    });
+    AsAnotherUser([&] { PlantFile(planted, "theirs"); });
     EXPECT_EQ(StageAndPlace(planted, "the user's printout").failure, std::errc::permission_denied);
     EXPECT_EQ(ReadFile(planted), "theirs");
     for (const fs::directory_entry& entry : fs::directory_iterator(SharedFolder())) {

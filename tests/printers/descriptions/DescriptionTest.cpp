@@ -360,10 +360,7 @@ TEST(Description, AFileOfSeveralNamesIsWrittenWhereItStandsOnceItsRoomIsMade) {
 }
 
 TEST(Description, ASavedOneKeepsItsOwnerAndGroup) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no description of another user is tried\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no description of another user is tried")) return;
     constexpr fs::perms kGroup = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     for (const char* name : kStores) {
         SCOPED_TRACE(name);
@@ -398,24 +395,14 @@ TEST(Description, ASavedOneKeepsItsOwnerAndGroup) {
 }
 
 TEST(Description, WhatAnotherUserPutInASharedFolderIsNeitherWrittenNorFollowed) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user can put anything in a shared folder\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user can put anything in a shared folder")) return;
     const std::string shared = SharedFolder();
     for (const char* name : kStores) {
         SCOPED_TRACE(name);
         // Their file, which they would read, and their pipe, which would keep the save waiting.
         for (const bool isPipe : {false, true}) {
             const std::string planted = shared + "/" + name;
-            AsAnotherUser([&] {
-                if (isPipe) {
-                    ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0);
-                } else {
-                    WriteFile(fs::relative(planted, SandboxPath(".")).string(), "theirs");
-                    ASSERT_EQ(chmod(planted.c_str(), 0666), 0);
-                }
-            });
+            AsAnotherUser([&] { isPipe ? PlantPipe(planted) : PlantFile(planted, "theirs"); });
             testing::internal::CaptureStderr();
             EXPECT_EQ(Plotter(planted).SaveDescription(), 0);
             EXPECT_EQ(

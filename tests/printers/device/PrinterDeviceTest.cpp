@@ -418,28 +418,18 @@ std::vector<std::string> Messages() {
     return messages;
 }
 
-/// A private file of the user's, which a planted link would hand over.
-std::string Precious() {
-    const std::string path = WriteFile("home/precious", "mine");
-    chmod(path.c_str(), 0600);
-    return path;
-}
-
 TEST(PrinterOutput, NothingThatAnotherUserPutAtTheNameTakesThePrintout) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants anything: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string shared = SharedFolder();
-    const std::string precious = Precious();
+    const std::string precious = PreciousFile();
     const VUXPrinter described = WithScripts("echo run>> log", "echo exec>> log");
     const struct {
         const char* what;
         std::function<void(const std::string&)> plant;
     } cases[] = {
-        {"a link to the user's file", [&](const std::string& iName) { symlink(precious.c_str(), iName.c_str()); }},
-        {"a file", [](const std::string& iName) { close(creat(iName.c_str(), 0666)); }},
-        {"a pipe without a reader", [](const std::string& iName) { mkfifo(iName.c_str(), 0666); }},
+        {"a link to the user's file", [&](const std::string& iName) { PlantLink(iName, precious); }},
+        {"a file", [](const std::string& iName) { PlantFile(iName); }},
+        {"a pipe without a reader", [](const std::string& iName) { PlantPipe(iName); }},
     };
     int number = 0;
     for (const auto& planted : cases) {
@@ -469,13 +459,10 @@ TEST(PrinterOutput, NothingThatAnotherUserPutAtTheNameTakesThePrintout) {
 }
 
 TEST(PrinterOutput, AFolderLinkThatAnotherUserPlantedTakesNoFileAwayFromTheFolderItNames) {
-    if (!CanBecomeAnotherUser()) {
-        std::printf("Not running as root, so no other user plants anything: skipped\n");
-        return;
-    }
+    if (!CanTryAsAnotherUser("no other user plants anything")) return;
     const std::string shared = SharedFolder();
     const std::string kept = WriteFile("home/prints/a.out", "mine");
-    AsAnotherUser([&] { ASSERT_EQ(symlink(SandboxPath("home/prints").c_str(), (shared + "/d").c_str()), 0); });
+    AsAnotherUser([&] { PlantLink(shared + "/d", SandboxPath("home/prints")); });
     const VUXPrinter described = WithScripts("", "");
     for (const VUXPrinter* printer : std::initializer_list<const VUXPrinter*>{&described, nullptr}) {
         VUXPrintPropertiesManager::ClearInfo();
