@@ -451,13 +451,25 @@ void ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(const IndexPlace& iPlace
     }
 }
 
-TEST(PrinterManager, TheWindowsDefaultLeavesAChoiceMadeMeanwhile) {
-    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfHosts);
-}
+/// The Windows default's cases, once for the index of hosts and once, in a process of its own, for that of automated
+/// runs.
+class WindowsDefault : public testing::TestWithParam<IndexPlace> {
+protected:
+    /// True in the first process of an automated run's case, which should then return.
+    bool RerunsWhereItMust() const { return IsOfAutomatedRuns() && RerunsAsAutomatedRun(); }
 
-TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeMeanwhileAlike) {
-    if (RerunsAsAutomatedRun()) return;
-    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(kIndexOfAutomatedRuns);
+private:
+    bool IsOfAutomatedRuns() const { return std::string_view(GetParam().key) == kIndexOfAutomatedRuns.key; }
+};
+
+INSTANTIATE_TEST_SUITE_P(PrinterManager, WindowsDefault, testing::Values(kIndexOfHosts, kIndexOfAutomatedRuns),
+                         [](const testing::TestParamInfo<IndexPlace>& iInfo) {
+                             return iInfo.index == 0 ? "OfHosts" : "OfAutomatedRuns";
+                         });
+
+TEST_P(WindowsDefault, LeavesAChoiceMadeMeanwhile) {
+    if (RerunsWhereItMust()) return;
+    ExpectTheWindowsDefaultToLeaveAChoiceMadeMeanwhile(GetParam());
 }
 
 /// This host found no default printer stored and looks the Windows default up, when another host process begins,
@@ -485,13 +497,9 @@ void ExpectAChoiceMadeDuringTheLookUpToStay(const IndexPlace& iPlace) {
     });
 }
 
-TEST(PrinterManager, TheWindowsDefaultLeavesAChoiceMadeWhileItIsLookedUp) {
-    ExpectAChoiceMadeDuringTheLookUpToStay(kIndexOfHosts);
-}
-
-TEST(PrinterManager, AnAutomatedRunLeavesAChoiceMadeWhileItLooksUpTheWindowsDefaultAlike) {
-    if (RerunsAsAutomatedRun()) return;
-    ExpectAChoiceMadeDuringTheLookUpToStay(kIndexOfAutomatedRuns);
+TEST_P(WindowsDefault, LeavesAChoiceMadeWhileItIsLookedUp) {
+    if (RerunsWhereItMust()) return;
+    ExpectAChoiceMadeDuringTheLookUpToStay(GetParam());
 }
 
 /// Settings that hold no index that anyone chose, though they hold the key: the Windows default is this host's
@@ -521,13 +529,9 @@ void ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(const IndexPlace& iPlace)
     }
 }
 
-TEST(PrinterManager, TheWindowsDefaultIsTakenWhereTheStoredIndexIsOfNoUse) {
-    ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(kIndexOfHosts);
-}
-
-TEST(PrinterManager, AnAutomatedRunTakesTheWindowsDefaultWhereTheStoredIndexIsOfNoUseAlike) {
-    if (RerunsAsAutomatedRun()) return;
-    ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(kIndexOfAutomatedRuns);
+TEST_P(WindowsDefault, IsTakenWhereTheStoredIndexIsOfNoUse) {
+    if (RerunsWhereItMust()) return;
+    ExpectTheWindowsDefaultWhereNoUsableIndexIsStored(GetParam());
 }
 
 TEST(PrinterManager, OlderSettingsGiveOnlyWhatTheirVersionHeld) {
