@@ -676,6 +676,57 @@ bool IsWhereFollowed(int iFile, const fs::path& iPath) {
     return !opened || *opened == iPath;
 }
 
+/// One try at opening the output: its file, or why it is refused, or neither when the name is free or changed meanwhile
+/// and another try is due.
+struct OpenAttempt {
+    int file = -1;
+    std::error_code failure;
+};
+
+/// Takes a free name exclusively, which no link or file that appears at it meanwhile can take over.
+OpenAttempt CreateFreeName(const OutputPlace& iPlace, int iWriting, mode_t iMode) {
+    const int file = open(iPlace.path.c_str(), iWriting | O_CREAT | O_EXCL | O_NOFOLLOW, iMode);
+    if (file < 0) return {-1, errno == EEXIST ? std::error_code() : LastError()};
+    if (IsWhereFollowed(file, iPlace.path)) return {file, {}};
+    // Made where another user led it: it goes again, with nothing in it.
+    if (const std::optional<fs::path> made = OpenedPath(file)) unlink(made->c_str());
+    close(file);
+    return {-1, Refusal()};
+}
+
+/// Opens what stands at the name, once it is judged fit to be written through; a regular file is then emptied when
+/// iEmpties says so.
+OpenAttempt OpenStandingName(const OutputPlace& iPlace, int iWriting, bool iEmpties) {
+    // Looked at without opening it as such, which a pipe would wait for.
+    const int name = open(iPlace.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (name < 0) return {-1, errno == ENOENT ? std::error_code() : LastError()};
+    struct stat seen {};
+    fstat(name, &seen);
+    close(name);
+    if (const std::error_code refusal = JudgeExisting(seen, iPlace)) return {-1, refusal};
+
+    // Only the user's own pipe may keep the job waiting for a reader.
+    const bool mustNotWait = S_ISFIFO(seen.st_mode) && seen.st_uid != geteuid();
+    const int file = open(iPlace.path.c_str(), iWriting | O_NOFOLLOW | (mustNotWait ? O_NONBLOCK : 0));
+    if (file < 0) return {-1, LastError()};
+    struct stat status {};
+    if (fstat(file, &status) != 0 || status.st_dev != seen.st_dev || status.st_ino != seen.st_ino) {
+        close(file);
+        return {};
+    }
+    if (!IsWhereFollowed(file, iPlace.path)) {
+        close(file);
+        return {-1, Refusal()};
+    }
+    if (mustNotWait) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    if (S_ISREG(status.st_mode) && iEmpties && ftruncate(file, 0) != 0) {
+        const std::error_code failure = LastError();
+        close(file);
+        return {-1, failure};
+    }
+    return {file, {}};
+}
+
 }  // namespace
 
 bool VUXIsTrustedName(const fs::path& iPath) {
@@ -797,51 +848,17 @@ VUXOpenedOutput VUXOpenOutput(const VUXUnicodeString& iPath, VUXOutputStart iSta
         output._isRegular = S_ISREG(status.st_mode);
         return std::move(output);
     };
-    // A name that is free is taken exclusively, which no link or file that appears at it meanwhile can take over.
-    const auto create = [&] { return open(place.path.c_str(), writing | O_CREAT | O_EXCL | O_NOFOLLOW, mode); };
-
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A name that keeps changing between the look and the opening is someone's doing, not the system's.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (iStart == VUXOutputStart::Fresh || attempt > 0) {
-            if (const int file = create(); file >= 0) {
-                if (IsWhereFollowed(file, place.path)) return opened(file);
-                // Made where another user led it: it goes again, with nothing in it.
-                if (const std::optional<fs::path> made = OpenedPath(file)) unlink(made->c_str());
-                close(file);
-                return VUXOpenedOutput(Refusal());
-            }
-            if (errno != EEXIST) return VUXOpenedOutput(LastError());
+            const OpenAttempt made = CreateFreeName(place, writing, mode);
+            if (made.file >= 0) return opened(made.file);
+            if (made.failure) return VUXOpenedOutput(made.failure);
         }
-        // Looked at without opening it as such, which a pipe would wait for.
-        const int name = open(place.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (name < 0) {
-            if (errno == ENOENT) continue;
-            return VUXOpenedOutput(LastError());
-        }
-        struct stat seen {};
-        fstat(name, &seen);
-        close(name);
-        if (const std::error_code refusal = JudgeExisting(seen, place)) return VUXOpenedOutput(refusal);
-
-        // Only the user's own pipe may keep the job waiting for a reader.
-        const bool mustNotWait = S_ISFIFO(seen.st_mode) && seen.st_uid != geteuid();
-        const int file = open(place.path.c_str(), writing | O_NOFOLLOW | (mustNotWait ? O_NONBLOCK : 0));
-        if (file < 0) return VUXOpenedOutput(LastError());
-        struct stat status {};
-        if (fstat(file, &status) != 0 || status.st_dev != seen.st_dev || status.st_ino != seen.st_ino) {
-            close(file);
-            continue;
-        }
-        if (!IsWhereFollowed(file, place.path)) {
-            close(file);
-            return VUXOpenedOutput(Refusal());
-        }
-        if (mustNotWait) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-        if (S_ISREG(status.st_mode) && iStart != VUXOutputStart::Append && ftruncate(file, 0) != 0) {
-            const std::error_code failure = LastError();
-            close(file);
-            return VUXOpenedOutput(failure);
-        }
-        return opened(file);
+        const OpenAttempt standing = OpenStandingName(place, writing, iStart != VUXOutputStart::Append);
+        if (standing.file >= 0) return opened(standing.file);
+        if (standing.failure) return VUXOpenedOutput(standing.failure);
     }
     return VUXOpenedOutput(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
