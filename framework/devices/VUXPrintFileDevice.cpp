@@ -59,6 +59,13 @@ void VUXPrintFileDevice::End() {
     if (_stream->fail()) ReportFailure();
 }
 
+void VUXPrintFileDevice::RemoveOutput() {
+    if (!_stream) return;
+    if (!IsWrittenByGenerator(*_stream)) return _stream->RemoveOutput();
+    // The device never opened that file, so only its name tells what to remove.
+    if (!_stream->GetPath().IsEmpty()) VUXDeleteFile(_stream->GetPath());
+}
+
 void VUXPrintFileDevice::SetFile(VUXPrintStream* iStream) {
     _stream = iStream;
     if (iStream == _ownedStream.get()) return;

@@ -26,6 +26,12 @@ public:
     /// Uses a stream that stays the caller's, who also attaches the generator to it.
     void SetFile(VUXPrintStream* iStream);
 
+protected:
+    /// Removes what the job that failed left at the file's name, for a device that emptied the name as the job began:
+    /// the file that the device opened, or the one that a generator writing its own file made there. A pipe, a device
+    /// or another user's name in a shared folder stays.
+    void RemoveOutput();
+
 private:
     std::shared_ptr<VUXPrintStream> _ownedStream;
     VUXPrintStream* _stream = nullptr;

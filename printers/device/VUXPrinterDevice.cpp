@@ -77,7 +77,7 @@ void VUXPrinterDevice::End() {
     // The name was emptied as the job began, so nothing of a job that failed is left there, as the Windows printer
     // leaves nothing either; nor is what its pages drew until they failed handed on as a printout.
     const bool hasFailed = HasJobFailed() || WereThePagesRefused();
-    if (hasFailed) _jobStream->RemoveOutput();
+    if (hasFailed) RemoveOutput();
     if (_choices.fileName || hasFailed) return;
     VUXPrinterManager::Write(*_choices.printer, *_jobStream, _choices.copies);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "framework/diagnostics/VUXPrintLogManager.h"
 #include "framework/diagnostics/VUXPrintPropertiesManager.h"
+#include "framework/images/VUXPrintMultiPageImage.h"
 #include "printers/device/VUXPrinterDevice.h"
 #include "tests/printers/PrinterFixtures.h"
 #include "tests/support/PrintedPage.h"
@@ -533,6 +535,85 @@ TEST(PrinterOutput, PagesThatFailLeaveNoPrintoutAndAreNotHandedOn) {
     VUXPrinterDevice again(&described, chosen);
     EXPECT_EQ(LinesImage(kManyLines).Print(&again, {}), 1);
     EXPECT_TRUE(fs::exists(chosen));
+}
+
+TEST(PrinterOutput, PagesThatFailLeaveNoFileThatTheirGeneratorWroteItself) {
+    // A metafile is made by its generator, never by the device.
+    const VUXPrinter metafiles = ReadPrinter(WriteFile("emf.plot_cfg",
+                                                       "*COM Plotter\n*EXPORT EMF\n*BEGIN_WINDOWS_RTIME\n"
+                                                       "set VUXOUT=out.emf\n*END_WINDOWS_RTIME\n"));
+    const std::string chosen = WriteFile("chosen.emf", "earlier");
+    VUXPrinterDevice toFile(&metafiles, chosen);
+    VUXPrinterDevice byScript(&metafiles);
+    for (VUXPrinterDevice* device : {&toFile, &byScript}) EXPECT_EQ(LinesImage(1, 0).Print(device, {}), 0);
+    EXPECT_FALSE(fs::exists(chosen));
+    EXPECT_FALSE(fs::exists("out.emf"));
+
+    for (VUXPrinterDevice* device : {&toFile, &byScript}) EXPECT_EQ(LinesImage(1).Print(device, {}), 1);
+    for (const std::string& name : {chosen, SandboxPath("out.emf")}) {
+        // Each record starts with its type, and the first is the header, of type 1.
+        EXPECT_THAT(ReadFile(name), StartsWith(std::string("\1\0\0\0", 4))) << name;
+    }
+}
+
+TEST(PrinterOutput, APageThatFailsAfterOthersPrintedFailsTheWholeJobAndRecordsItOnce) {
+    LinesImage good(1);
+    LinesImage failing(1, 0);
+    VUXListPtrVUXPrintImage pages{&good, &failing};
+    VUXPrintMultiPageImage multiPage(&pages, {});
+    const std::function<int(VUXPrinterDevice&)> roads[] = {
+        [&](VUXPrinterDevice& ioDevice) { return ioDevice.Print(&pages, {}); },
+        [&](VUXPrinterDevice& ioDevice) { return multiPage.Print(&ioDevice, {}); },
+    };
+    const VUXPrinter described = WithScripts("set VUXOUT=out.ps", "echo exec>> log");
+    const std::string log = SandboxPath("print.log");
+    setenv("VUXPRINTLOG", log.c_str(), 1);
+    const std::size_t spooled = vuxhost::SpooledJobs().size();
+    for (const auto& road : roads) {
+        VUXPrinterDevice toFile(&described, SandboxPath("chosen.ps"));
+        VUXPrinterDevice byScript(&described);
+        VUXPrinterDevice toPdf(nullptr, SandboxPath("chosen.pdf"));
+        VUXPrinterDevice spooling(nullptr);
+        for (VUXPrinterDevice* device : {&toFile, &byScript, &toPdf, &spooling}) {
+            fs::remove(log);
+            EXPECT_EQ(road(*device), 0);
+            const std::string record = ReadFile(log);
+            EXPECT_EQ(std::ranges::count(record, '<'), 1) << record;
+            EXPECT_THAT(record, testing::HasSubstr("  Result: 0\n"));
+        }
+    }
+    EXPECT_FALSE(fs::exists("chosen.ps"));
+    EXPECT_FALSE(fs::exists("out.ps"));
+    EXPECT_FALSE(fs::exists("chosen.pdf"));
+    EXPECT_FALSE(fs::exists("log"));
+    EXPECT_EQ(vuxhost::SpooledJobs().size(), spooled);
+    EXPECT_TRUE(fs::is_empty(vuxhost::SpoolDirectory()));
+}
+
+TEST(PrinterOutput, AFailedJobLeavesTheNextJobOnTheDeviceAndAHostsOwnEndAsTheyWere) {
+    const VUXPrinter described = WithScripts("set VUXOUT=out.ps", "echo exec>> log");
+    VUXPrinterDevice byScript(&described);
+    VUXPrinterDevice spooling(nullptr);
+    const std::size_t spooled = vuxhost::SpooledJobs().size();
+    for (VUXPrinterDevice* device : {&byScript, &spooling}) {
+        EXPECT_EQ(LinesImage(1, 0).Print(device, {}), 0);
+        EXPECT_EQ(LinesImage(1).Print(device, {}), 1);
+    }
+    EXPECT_TRUE(IsPostscript("out.ps"));
+    EXPECT_EQ(ReadFile("log"), "exec\n");
+    EXPECT_EQ(vuxhost::SpooledJobs().size(), spooled + 1);
+
+    // A host that ends the job itself decides what its pages were worth, as before.
+    fs::remove("out.ps");
+    for (VUXPrinterDevice* device : {&byScript, &spooling}) {
+        EXPECT_EQ(LinesImage(1, 0).Print(device, {}), 0);
+        ASSERT_EQ(device->Begin({}), 1);
+        LinesImage(1).Decode(device->GetGenerator(), {});
+        device->End();
+    }
+    EXPECT_TRUE(IsPostscript("out.ps"));
+    EXPECT_EQ(ReadFile("log"), "exec\nexec\n");
+    EXPECT_EQ(vuxhost::SpooledJobs().size(), spooled + 2);
 }
 
 TEST(PrinterOutput, ATemporaryFolderThatIsNotTheUsersAloneFailsTheJobThatNeedsIt) {
