@@ -62,6 +62,7 @@ void VUXPrinterDevice::SetFileName(const VUXUnicodeString& iName) {
 
 int VUXPrinterDevice::Begin(const VUXPrintParameters& iParameters) {
     AbandonJob();
+    _hasJobEnded = false;
     ForgetFailure();
     // Nothing is published for this job yet: a value that no script line can carry was left by a job before, or by
     // the host's start, and must not decide this job.
@@ -72,7 +73,8 @@ int VUXPrinterDevice::Begin(const VUXPrintParameters& iParameters) {
 
 void VUXPrinterDevice::End() {
     if (_deviceContext) EndDocument();
-    if (!_jobStream) return;
+    if (!_jobStream || _hasJobEnded) return;
+    _hasJobEnded = true;
     VUXPrintFileDevice::End();
     // The name was emptied as the job began, so nothing of a job that failed is left there, as the Windows printer
     // leaves nothing either; nor is what its pages drew until they failed handed on as a printout.

@@ -70,4 +70,7 @@ private:
     Choices _choices;
     std::unique_ptr<CDC> _deviceContext;  ///< Null for a described printer. It has a handle only during a job.
     std::unique_ptr<VUXPrintStream> _jobStream;
+    /// The job has ended: a later End, before the next Begin, neither hands it on again nor takes it for one that
+    /// failed.
+    bool _hasJobEnded = false;
 };

@@ -616,6 +616,20 @@ TEST(PrinterOutput, AFailedJobLeavesTheNextJobOnTheDeviceAndAHostsOwnEndAsTheyWe
     EXPECT_EQ(vuxhost::SpooledJobs().size(), spooled + 2);
 }
 
+TEST(PrinterOutput, AJobEndedAgainKeepsItsPrintoutAndIsHandedOnOnce) {
+    const VUXPrinter described = WithScripts("set VUXOUT=out.ps", "echo exec>> log");
+    const std::string chosen = SandboxPath("chosen.ps");
+    VUXPrinterDevice toFile(&described, chosen);
+    VUXPrinterDevice byScript(&described);
+    for (VUXPrinterDevice* device : {&toFile, &byScript}) {
+        EXPECT_EQ(LinesImage(1).Print(device, {}), 1);
+        device->End();
+    }
+    EXPECT_TRUE(IsPostscript(chosen));
+    EXPECT_TRUE(IsPostscript("out.ps"));
+    EXPECT_EQ(ReadFile("log"), "exec\n");
+}
+
 TEST(PrinterOutput, ATemporaryFolderThatIsNotTheUsersAloneFailsTheJobThatNeedsIt) {
     const std::string temporary = SandboxPath("t");
     fs::create_directories(PrivateTemporaryFolder(temporary));
